@@ -1,0 +1,208 @@
+#include "ini_file.h"
+
+#include "pascal_text.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string_view ValueOf(std::string_view line)
+{
+    std::string_view value = Trim(line.substr(line.find('=') + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+// A file or directory without any write permission is read-only, as the read-only attribute
+// of Windows, even for a user whom the system would let write anyway.
+bool IsWritable(const std::string& path, const struct stat& status)
+{
+    return (status.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+std::string DirectoryOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { Load(); }
+
+TIniFile::Line TIniFile::ParseLine(std::string text)
+{
+    Line line;
+    const std::string_view trimmed = Trim(text);
+    if (trimmed.size() >= 2 && trimmed.front() == '[') {
+        const auto close = trimmed.find(']');
+        if (close != std::string_view::npos) {
+            line.isSection = true;
+            line.name = std::string(Trim(trimmed.substr(1, close - 1)));
+        }
+    } else if (!trimmed.empty() && trimmed.front() != ';') {
+        const auto equals = trimmed.find('=');
+        if (equals != std::string_view::npos) {
+            line.isKey = true;
+            line.name = std::string(Trim(trimmed.substr(0, equals)));
+        }
+    }
+    line.text = std::move(text);
+    return line;
+}
+
+void TIniFile::Load()
+{
+    std::ifstream in(fileName_, std::ios::binary);
+    if (!in) return;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string content = buffer.str();
+    const auto firstNewline = content.find('\n');
+    if (firstNewline != std::string::npos && (firstNewline == 0 || content[firstNewline - 1] != '\r'))
+        lineEnd_ = "\n";
+    std::size_t start = 0;
+    while (start < content.size()) {
+        auto end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string text = content.substr(start, end - start);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        lines_.push_back(ParseLine(std::move(text)));
+        start = end + 1;
+    }
+}
+
+std::optional<std::size_t> TIniFile::FindSection(std::string_view section) const
+{
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].isSection && SameText(lines_[i].name, section)) return i;
+    return std::nullopt;
+}
+
+std::size_t TIniFile::SectionEnd(std::size_t sectionLine) const
+{
+    std::size_t end = sectionLine + 1;
+    while (end < lines_.size() && !lines_[end].isSection) ++end;
+    return end;
+}
+
+std::optional<std::string> TIniFile::Value(std::string_view section, std::string_view key) const
+{
+    const auto start = FindSection(section);
+    if (!start) return std::nullopt;
+    for (std::size_t i = *start + 1; i < SectionEnd(*start); ++i)
+        if (lines_[i].isKey && SameText(lines_[i].name, key)) return std::string(ValueOf(lines_[i].text));
+    return std::nullopt;
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue) const
+{
+    return Value(section, key).value_or(std::string(defaultValue));
+}
+
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
+                                   std::int32_t defaultValue) const
+{
+    return ParsePrefixedInteger(ReadString(section, key, "")).value_or(defaultValue);
+}
+
+std::vector<std::string> TIniFile::ReadSectionKeys(std::string_view section) const
+{
+    std::vector<std::string> keys;
+    const auto start = FindSection(section);
+    if (!start) return keys;
+    for (std::size_t i = *start + 1; i < SectionEnd(*start); ++i)
+        if (lines_[i].isKey) keys.push_back(lines_[i].name);
+    return keys;
+}
+
+std::vector<std::string> TIniFile::ReadSections() const
+{
+    std::vector<std::string> sections;
+    for (const auto& line : lines_)
+        if (line.isSection) sections.push_back(line.name);
+    return sections;
+}
+
+bool TIniFile::SectionExists(std::string_view section) const { return FindSection(section).has_value(); }
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    auto before = lines_;
+    const std::string keyText = std::string(key) + "=" + std::string(value);
+    auto start = FindSection(section);
+    if (!start) {
+        if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(ParseLine(""));
+        lines_.push_back(ParseLine("[" + std::string(section) + "]"));
+        lines_.push_back(ParseLine(keyText));
+    } else {
+        const std::size_t end = SectionEnd(*start);
+        std::size_t insertAt = *start + 1;
+        bool replaced = false;
+        for (std::size_t i = *start + 1; i < end; ++i) {
+            if (lines_[i].isKey && SameText(lines_[i].name, key)) {
+                lines_[i] = ParseLine(lines_[i].name + "=" + std::string(value));
+                replaced = true;
+                break;
+            }
+            if (!Trim(lines_[i].text).empty()) insertAt = i + 1;
+        }
+        if (!replaced)
+            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), ParseLine(keyText));
+    }
+    try {
+        Save();
+    } catch (...) {
+        lines_ = std::move(before);
+        throw;
+    }
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
+{
+    WriteString(section, key, IntToStr(value));
+}
+
+void TIniFile::Save() const
+{
+    const EIniFileException failure("Unable to write to " + fileName_);
+    struct stat existing {};
+    const bool exists = ::stat(fileName_.c_str(), &existing) == 0;
+    if (exists && !IsWritable(fileName_, existing)) throw failure;
+    const std::string directory = DirectoryOf(fileName_);
+    struct stat directoryStatus {};
+    if (::stat(directory.c_str(), &directoryStatus) != 0 || !IsWritable(directory, directoryStatus))
+        throw failure;
+
+    const std::string temporary = fileName_ + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) throw failure;
+        for (const auto& line : lines_) out << line.text << lineEnd_;
+        out.flush();
+        if (!out) {
+            std::remove(temporary.c_str());
+            throw failure;
+        }
+    }
+    if (exists) ::chmod(temporary.c_str(), existing.st_mode & 07777);
+    if (std::rename(temporary.c_str(), fileName_.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw failure;
+    }
+}

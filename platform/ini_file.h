@@ -1,0 +1,57 @@
+#pragma once
+// Private-profile (INI) files with the Windows rules: sections and keys found without regard
+// to case, values trimmed, a write changes only its key's line and keeps every other line,
+// a new section goes to the end of the file and a new key to the end of its section.
+// Every write reaches the disk at once, through a new file renamed into place.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EIniFileException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TIniFile {
+public:
+    // Reads the file if it exists; a missing or unreadable file reads as empty.
+    explicit TIniFile(std::string fileName);
+
+    const std::string& FileName() const { return fileName_; }
+
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+    // Decimal, "0x" or "$" hexadecimal; the default for a missing, empty or invalid value.
+    std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                             std::int32_t defaultValue) const;
+    // Key names of a section in file order; empty when the section is missing.
+    std::vector<std::string> ReadSectionKeys(std::string_view section) const;
+    std::vector<std::string> ReadSections() const;
+    bool SectionExists(std::string_view section) const;
+
+    // Throws EIniFileException "Unable to write to <file>" when the file cannot be written;
+    // the file on disk is then unchanged.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+private:
+    struct Line {
+        std::string text;
+        bool isSection = false;
+        std::string name;  // section name, or key name of a key line
+        bool isKey = false;
+    };
+    std::vector<Line> lines_;
+    std::string fileName_;
+    std::string lineEnd_ = "\r\n";
+
+    void Load();
+    void Save() const;
+    std::optional<std::size_t> FindSection(std::string_view section) const;
+    std::size_t SectionEnd(std::size_t sectionLine) const;
+    static Line ParseLine(std::string text);
+};
