@@ -1,0 +1,6 @@
+#pragma once
+// The font "System" that the installer's windows use.
+#include <QFont>
+
+// Windows' bold proportional system font at a character height of pixelHeight pixels.
+QFont SystemFont(int pixelHeight = 13);
