@@ -1,0 +1,28 @@
+#pragma once
+// Conversion of a binary form file (a 16-bit resource holding a "TPF0" component stream)
+// into its text form, lines ended by CR LF.
+#include <string>
+#include <string_view>
+
+inline constexpr char kInvalidStreamFormat[] = "Invalid stream format";
+// Nesting of components and lists beyond this is not a form but damaged data.
+inline constexpr int kMaxFormNesting = 64;
+
+struct FormTextResult {
+    bool ok = false;
+    std::string text;   // the whole text form when ok
+    std::string error;  // why the bytes are no form otherwise
+};
+
+// Converts the bytes of a whole form file. Anything malformed (a bad header or signature,
+// an unknown value type, data cut short, counts beyond the data, nesting past
+// kMaxFormNesting) fails with kInvalidStreamFormat.
+FormTextResult ConvertFormBytes(std::string_view bytes);
+
+// The text file written for the form file `name`: its extension replaced by ".SKT".
+std::string FormTextFileNameFor(const std::string& name);
+
+// Reads the form file `name` (its extension taken as ".DFM"), converts it and writes the
+// text beside it as FormTextFileNameFor(name). The text file is replaced only when the whole
+// conversion succeeds, so a failure leaves an existing text file as it was.
+bool ConvertFormToText(const std::string& name);
