@@ -1,0 +1,386 @@
+#include "doc_form.h"
+
+#include "about_form.h"
+#include "memory_form.h"
+#include "platform/application_hints.h"
+#include "platform/classic_font.h"
+#include "platform/explorer_button.h"
+#include "platform/help_window.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "scrivora/controls/vyx_bmp.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TDocForm* DocForm = nullptr;
+
+namespace {
+
+QFrame* NewPanel(QWidget* parent, QFrame::Shadow bevel = QFrame::Plain)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(bevel == QFrame::Plain ? QFrame::NoFrame : QFrame::Panel);
+    panel->setFrameShadow(bevel);
+    return panel;
+}
+
+QPixmap Picture(const char* name) { return QPixmap(QStringLiteral(":/main/%1.png").arg(name)); }
+
+QAction* AddItem(QMenu* menu, const char* caption) { return menu->addAction(QString::fromLatin1(caption)); }
+
+QAction* AddCheckItem(QMenu* menu, const char* caption)
+{
+    QAction* item = AddItem(menu, caption);
+    item->setCheckable(true);
+    return item;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+} // namespace
+
+TDocForm::TDocForm()
+{
+    setWindowTitle(QStringLiteral("Scrivora"));
+    setFont(DialogFont(-11));
+    setWindowIcon(Picture("scriva_icon"));
+    CreateComponents();
+    resize(640, 480);
+    CentreOnScreen(this);
+    FormCreate();
+}
+
+TDocForm::~TDocForm() { FormDestroy(); }
+
+void TDocForm::CreateComponents()
+{
+    auto* client = new QWidget(this);
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    setCentralWidget(client);
+
+    Panel1 = NewPanel(client);
+    auto* panel1Layout = new QVBoxLayout(Panel1);
+    panel1Layout->setContentsMargins(5, 5, 5, 5);
+    panel1Layout->setSpacing(0);
+    clientLayout->addWidget(Panel1, 1);
+
+    Panel4 = NewPanel(Panel1);
+    Panel4->setFixedHeight(47);
+    auto* panel4Layout = new QHBoxLayout(Panel4);
+    panel4Layout->setContentsMargins(0, 0, 0, 0);
+    panel4Layout->setSpacing(0);
+    Panel2 = NewPanel(Panel4);
+    Panel2->setFixedWidth(331);
+    Panel6 = NewPanel(Panel4);
+    panel4Layout->addWidget(Panel2);
+    panel4Layout->addWidget(Panel6, 1);
+    auto* panel6Layout = new QHBoxLayout(Panel6);
+    panel6Layout->setContentsMargins(0, 0, 0, 0);
+    panel6Layout->addStretch(1);
+    Panel7 = NewPanel(Panel6);
+    Panel7->setFixedWidth(275);
+    panel6Layout->addWidget(Panel7);
+    VyxBmp1 = new TVyxBmp(Panel7);
+    VyxBmp1->SetBitMap(Picture("logo").toImage());
+    VyxBmp1->SetTransparentColor(clPurple);
+    VyxBmp1->setGeometry(4, 8, 265, 31);
+    panel1Layout->addWidget(Panel4);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Units and Forms"), Panel1);
+    GroupBox1->setFont(DialogFont(-12, true));
+    panel1Layout->addWidget(GroupBox1, 1);
+    auto* groupLayout = new QVBoxLayout(GroupBox1);
+    groupLayout->setContentsMargins(2, 2, 2, 2);
+    Panel5 = NewPanel(GroupBox1);
+    Panel5->setFont(DialogFont(-11));
+    groupLayout->addWidget(Panel5);
+    lbControls = new QLabel(QStringLiteral("Procedures and Functions"), GroupBox1);
+    lbControls->setFont(DialogFont(-12, true));
+    lbControls->adjustSize();
+    lbControls->move(196, 0);
+    CreateLists();
+
+    Panel3 = NewPanel(client);
+    Panel3->setFixedHeight(22);
+    clientLayout->addWidget(Panel3);
+    CreateStatusBar();
+
+    UColor = new QLineEdit(QStringLiteral("UColor"), this);
+    UColor->setVisible(false);
+
+    CreateToolBar();
+    CreatePopupMenus();
+    CreateMenus();
+    LoadGlyphs();
+}
+
+void TDocForm::CreateLists()
+{
+    auto* layout = new QHBoxLayout(Panel5);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(0);
+    DragBar = NewPanel(Panel5, QFrame::Raised);
+    DragBar->setFixedWidth(5);
+    DragBar->setCursor(Qt::SplitHCursor);
+    layout->addWidget(DragBar);
+}
+
+void TDocForm::CreateStatusBar() {}
+
+void TDocForm::CreateToolBar()
+{
+    struct ButtonSpec {
+        TExplorerButton* TDocForm::*button;
+        const char* caption;
+        const char* hint;
+        const char* bitmap;
+    };
+    const ButtonSpec buttons[] = {
+        {&TDocForm::OpenFileBtn, "Ope&n", "Open a new project or unit", "open_button"},
+        {&TDocForm::FormatBtn, "For&mat", "Format the display", "format_button"},
+        {&TDocForm::PrintBtn, "&Print", "", "print_button"},
+        {&TDocForm::PreviewBtn, "Pre&view", "", "preview_button"},
+        {&TDocForm::SelectBtn, "&Select", "Select all functions and procedures", "select_button"},
+        {&TDocForm::ClearBtn, "Cle&ar", "Unselect all functions and procedures", "clear_button"},
+        {&TDocForm::CopyBtn, "&Copy", "Copy selected functions or procedures to the Windows clipboard",
+         "copy_button"},
+    };
+    int x = 0;
+    for (const auto& spec : buttons) {
+        auto* button = new TExplorerButton(Panel2);
+        button->SetCaption(QString::fromLatin1(spec.caption));
+        button->setToolTip(QString::fromLatin1(spec.hint));
+        button->SetBitmap(Picture(spec.bitmap));
+        button->SetOptions(boPopupMark);
+        button->setGeometry(x, 0, 47, 43);
+        this->*spec.button = button;
+        x += 46;
+    }
+    CopyBtn->setEnabled(false);
+}
+
+void TDocForm::CreatePopupMenus()
+{
+    PopupMenu3 = new QMenu(this);
+    PrintUnitMenu = AddItem(PopupMenu3, "&Highlited unit");
+    PrintProcMenu = AddItem(PopupMenu3, "&Procedures and functions list");
+    PrintProjMenu = AddItem(PopupMenu3, "Project &source file");
+    N3 = PopupMenu3->addSeparator();
+    EntireProjMenu = AddItem(PopupMenu3, "&Entire project");
+    PrintIndexCreated = AddItem(PopupMenu3, "&Index Listing");
+    PopupMenu1 = new QMenu(this);
+    PrevUnitMenu = AddItem(PopupMenu1, "&Highlited unit");
+    PrevProcMenu = AddItem(PopupMenu1, "&Procedures and functions list");
+    PrevProjMenu = AddItem(PopupMenu1, "Project &source file");
+    PrevIndexCreated = AddItem(PopupMenu1, "&Index Listing");
+    for (QMenu* menu : {PopupMenu3, PopupMenu1})
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator()) item->setEnabled(false);
+    PrintBtn->SetDropDownMenu(PopupMenu3);
+    PreviewBtn->SetDropDownMenu(PopupMenu1);
+}
+
+void TDocForm::CreateMenus()
+{
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    OpenProject1 = AddItem(File1, "&Open File...");
+    PrinterSetup1 = AddItem(File1, "&Printer Setup...");
+    MemoryAvailable1 = AddItem(File1, "&Memory Available...");
+    N1 = File1->addSeparator();
+    Exit1 = AddItem(File1, "E&xit");
+
+    Options1 = menuBar()->addMenu(QStringLiteral("&Options"));
+    DisplayFont1 = Options1->addMenu(QStringLiteral("&Display Font"));
+    Normal1 = AddCheckItem(DisplayFont1, "Normal");
+    Bold1 = AddCheckItem(DisplayFont1, "&Bold");
+    ProgramHints1 = Options1->addMenu(QStringLiteral("&Program Hints"));
+    On1 = AddCheckItem(ProgramHints1, "&On");
+    Off1 = AddCheckItem(ProgramHints1, "&Off");
+    Measurements1 = Options1->addMenu(QStringLiteral("&Measurements"));
+    English1 = AddCheckItem(Measurements1, "&English");
+    Metric1 = AddCheckItem(Measurements1, "Metric");
+    Normal1->setChecked(true);
+    On1->setChecked(true);
+    English1->setChecked(true);
+
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    TableofContents1 = AddItem(Help1, "&Contents...");
+    Index1 = AddItem(Help1, "&Index...");
+    N2 = Help1->addSeparator();
+    AboutScrivora1 = AddItem(Help1, "&About Scrivora...");
+
+    connect(MemoryAvailable1, &QAction::triggered, this, &TDocForm::MemoryAvailable1Click);
+    connect(Exit1, &QAction::triggered, this, &TDocForm::Exit1Click);
+    connect(Normal1, &QAction::triggered, this, &TDocForm::Normal1Click);
+    connect(Bold1, &QAction::triggered, this, &TDocForm::Bold1Click);
+    connect(On1, &QAction::triggered, this, &TDocForm::On1Click);
+    connect(Off1, &QAction::triggered, this, &TDocForm::Off1Click);
+    connect(English1, &QAction::triggered, this, &TDocForm::English1Click);
+    connect(Metric1, &QAction::triggered, this, &TDocForm::Metric1Click);
+    connect(TableofContents1, &QAction::triggered, this, &TDocForm::TableofContents1Click);
+    connect(Index1, &QAction::triggered, this, &TDocForm::Index1Click);
+    connect(AboutScrivora1, &QAction::triggered, this, &TDocForm::AboutScrivora1Click);
+}
+
+void TDocForm::LoadGlyphs()
+{
+    Image1 = Picture("unit_glyph");
+    Image8 = Picture("form_glyph");
+    Image7 = Picture("function_glyph");
+    Image5 = Picture("procedure_glyph");
+    Image3 = Picture("constructor_glyph");
+    Image9 = Picture("destructor_glyph");
+}
+
+void TDocForm::FormCreate()
+{
+    FormFileLoaded = 0;
+    ProjectLoaded = false;
+    RecentFiles.Clear();
+    {
+        const TIniFile ini(SettingsFilePath());
+        for (const char* key : {"File1", "File2", "File3", "File4"})
+            RecentFiles.Add(ini.ReadString("FilesSave", key, ""));
+        ReadSettings(ini);
+    }
+    if (Hint == 1) On1->trigger(); else Off1->trigger();
+    if (Style == 0) Normal1->trigger(); else Bold1->trigger();
+    if (Measure == 0) English1->trigger(); else Metric1->trigger();
+    for (TStringList* list : {&UnitLines, &ListingLines, &RoutineEntries, &ProjectSourceLines,
+                              &IndexEntries, &IndexFields})
+        list->Clear();
+    SplitterLineList = nullptr;
+    SplitterLineX = -10;
+    IndexCreated = false;
+    PageStateTable = {};
+}
+
+void TDocForm::FormClose()
+{
+    if (MemoryFrm) MemoryFrm->close();
+    ActiveUnitPath.clear();
+    try {
+        PrepareSettingsDirectory();
+        TIniFile ini(SettingsFilePath());
+        WriteSettings(ini);
+    } catch (const EIniFileException& error) {
+        ShowMessage(error.what());
+    }
+    PageStateTable = {};
+}
+
+void TDocForm::FormDestroy()
+{
+    for (TStringList* list : {&UnitLines, &ListingLines, &RoutineEntries, &ProjectSourceLines,
+                              &RecentFiles, &IndexEntries, &IndexFields})
+        list->Clear();
+}
+
+void TDocForm::FormActivate() {}
+
+void TDocForm::SetListFontsBold(bool bold)
+{
+    for (QWidget* list : {static_cast<QWidget*>(nullptr)}) {
+        if (!list) continue;
+        QFont font = list->font();
+        font.setBold(bold);
+        list->setFont(font);
+    }
+}
+
+void TDocForm::Normal1Click()
+{
+    SetListFontsBold(false);
+    Bold1->setChecked(false);
+    Normal1->setChecked(true);
+    Style = 0;
+}
+
+void TDocForm::Bold1Click()
+{
+    SetListFontsBold(true);
+    Normal1->setChecked(false);
+    Bold1->setChecked(true);
+    Style = 1;
+}
+
+void TDocForm::On1Click()
+{
+    SetApplicationShowHint(true);
+    Hint = 1;
+    On1->setChecked(true);
+    Off1->setChecked(false);
+}
+
+void TDocForm::Off1Click()
+{
+    SetApplicationShowHint(false);
+    Hint = 0;
+    On1->setChecked(false);
+    Off1->setChecked(true);
+}
+
+void TDocForm::English1Click()
+{
+    Measure = 0;
+    Metric1->setChecked(false);
+    English1->setChecked(true);
+}
+
+void TDocForm::Metric1Click()
+{
+    Measure = 1;
+    English1->setChecked(false);
+    Metric1->setChecked(true);
+}
+
+void TDocForm::Exit1Click() { close(); }
+
+void TDocForm::MemoryAvailable1Click()
+{
+    MemoryFrm->show();
+    MemoryFrm->raise();
+    MemoryFrm->activateWindow();
+}
+
+void TDocForm::AboutScrivora1Click() { AboutZNT->exec(); }
+
+void TDocForm::TableofContents1Click()
+{
+    SetApplicationHelpFile("scriva.hlp");
+    HelpContext(1000);
+}
+
+void TDocForm::Index1Click()
+{
+    SetApplicationHelpFile("scriva.hlp");
+    HelpContext(1003);
+}
+
+void TDocForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+    emit Closed();
+}
+
+void TDocForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}

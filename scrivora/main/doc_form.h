@@ -1,0 +1,148 @@
+#pragma once
+// The main window: the tool bar, the two lists of units and routines, the status bar and the
+// menus, the options of the settings file (TDocSettings) and the listing model that the
+// scanners and listing pages share (TListingModel).
+#include <QMainWindow>
+#include <QPixmap>
+#include <cstdint>
+
+#include "doc_settings.h"
+#include "listing_model.h"
+#include "platform/short_text.h"
+#include "platform/string_list.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class TExplorerButton;
+class TPickList;
+class TVyxBmp;
+class TZEMStatusBar;
+
+class TDocForm : public QMainWindow, public TDocSettings, public TListingModel {
+    Q_OBJECT
+public:
+    TDocForm();
+    ~TDocForm() override;
+
+    // Components, from the outside in.
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QFrame* Panel6 = nullptr;
+    QFrame* Panel7 = nullptr;
+    TVyxBmp* VyxBmp1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* lbControls = nullptr;
+    QFrame* Panel5 = nullptr;
+    TPickList* PickList1 = nullptr;
+    QFrame* DragBar = nullptr;
+    TPickList* PickList2 = nullptr;
+    QFrame* Panel3 = nullptr;
+    TZEMStatusBar* ZEMStatusBar1 = nullptr;
+    QLineEdit* UColor = nullptr;
+
+    TExplorerButton* OpenFileBtn = nullptr;
+    TExplorerButton* FormatBtn = nullptr;
+    TExplorerButton* PrintBtn = nullptr;
+    TExplorerButton* PreviewBtn = nullptr;
+    TExplorerButton* SelectBtn = nullptr;
+    TExplorerButton* ClearBtn = nullptr;
+    TExplorerButton* CopyBtn = nullptr;
+
+    QMenu* File1 = nullptr;
+    QAction* OpenProject1 = nullptr;
+    QAction* PrinterSetup1 = nullptr;
+    QAction* MemoryAvailable1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Options1 = nullptr;
+    QMenu* DisplayFont1 = nullptr;
+    QAction* Normal1 = nullptr;
+    QAction* Bold1 = nullptr;
+    QMenu* ProgramHints1 = nullptr;
+    QAction* On1 = nullptr;
+    QAction* Off1 = nullptr;
+    QMenu* Measurements1 = nullptr;
+    QAction* English1 = nullptr;
+    QAction* Metric1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* TableofContents1 = nullptr;
+    QAction* Index1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* AboutScrivora1 = nullptr;
+
+    QMenu* PopupMenu3 = nullptr;
+    QAction* PrintUnitMenu = nullptr;
+    QAction* PrintProcMenu = nullptr;
+    QAction* PrintProjMenu = nullptr;
+    QAction* N3 = nullptr;
+    QAction* EntireProjMenu = nullptr;
+    QAction* PrintIndexCreated = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* PrevUnitMenu = nullptr;
+    QAction* PrevProcMenu = nullptr;
+    QAction* PrevProjMenu = nullptr;
+    QAction* PrevIndexCreated = nullptr;
+
+    // The glyphs shown in front of list items: a unit, a form file, a function, a procedure,
+    // a constructor or form object, a destructor.
+    QPixmap Image1, Image8, Image7, Image5, Image3, Image9;
+
+    // Own fields.
+    std::int16_t SplitterLineX = -10;
+    TPickList* SplitterLineList = nullptr;
+    TStringList RecentFiles;
+    QAction* RecentSeparator = nullptr;
+    ShortText<255> LastOpenedFile;
+    bool PrintCancelled = false;
+    bool IndexAllowed = false;
+    bool IndexCreated = false;
+
+    // Creation, closing and destruction with the settings file.
+    void FormCreate();
+    void FormClose();
+    void FormDestroy();
+    void FormActivate();
+
+    // Options menu.
+    void Normal1Click();
+    void Bold1Click();
+    void On1Click();
+    void Off1Click();
+    void English1Click();
+    void Metric1Click();
+
+    // Small commands of the main window.
+    void PrinterSetup1Click();
+    void Exit1Click();
+    void MemoryAvailable1Click();
+    void AboutScrivora1Click();
+    void TableofContents1Click();
+    void Index1Click();
+
+    // ---- Handlers of the other parts of the main window (one block each) ----
+
+signals:
+    // Emitted once the window has closed; the program ends on it.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateToolBar();
+    void CreateMenus();
+    void CreatePopupMenus();
+    void CreateLists();
+    void CreateStatusBar();
+    void LoadGlyphs();
+    void SetListFontsBold(bool bold);
+};
+
+extern TDocForm* DocForm;

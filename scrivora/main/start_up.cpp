@@ -1,0 +1,32 @@
+#include "start_up.h"
+
+#include "about_form.h"
+#include "doc_form.h"
+#include "memory_form.h"
+
+std::vector<std::unique_ptr<QWidget>>& TApplicationForms::Forms()
+{
+    static std::vector<std::unique_ptr<QWidget>> forms;
+    return forms;
+}
+
+void TApplicationForms::FreeForms()
+{
+    auto& forms = Forms();
+    while (!forms.empty()) forms.pop_back();
+}
+
+void CreateForms()
+{
+    DocForm = TApplicationForms::CreateForm<TDocForm>();
+    AboutZNT = TApplicationForms::CreateForm<TAboutZNT>();
+    MemoryFrm = TApplicationForms::CreateForm<TMemoryFrm>();
+}
+
+void FreeForms()
+{
+    TApplicationForms::FreeForms();
+    MemoryFrm = nullptr;
+    AboutZNT = nullptr;
+    DocForm = nullptr;
+}
