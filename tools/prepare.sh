@@ -5,7 +5,7 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$1 type=$2 sanitize=$3
 shift 3
-packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libmspack-dev \
+packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libmspack-dev libx11-dev \
 fonts-liberation fonts-dejavu-core $*"
 
 missing=""
