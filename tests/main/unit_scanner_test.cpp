@@ -1,0 +1,213 @@
+#include "scrivora/main/unit_scanner.h"
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Pass 1 over the given physical lines.
+Lines LogicalLines(const Lines& physical, UnitScanOptions options = {})
+{
+    TStringList unitLines;
+    UnitScanFlags flags;
+    for (const auto& line : physical) ScanPhysicalLine(line, options, unitLines, flags);
+    return unitLines.Strings();
+}
+
+struct LineCase {
+    const char* label;
+    Lines physical;
+    Lines logical;
+    UnitScanOptions options{};
+};
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.label; }
+
+class UnitScannerLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(UnitScannerLines, gives_the_exact_logical_lines)
+{
+    EXPECT_EQ(LogicalLines(GetParam().physical, GetParam().options), GetParam().logical);
+}
+
+// One case per replacement step (the leading "x" keeps the first-word rules out of the way),
+// then the word rules.
+INSTANTIATE_TEST_SUITE_P(Replacements, UnitScannerLines, ::testing::Values(
+    LineCase{"step01_tab", {"x\ty"}, {"x y "}},
+    LineCase{"step02_open_brace", {"x{y"}, {"x { y "}},
+    LineCase{"step03_close_brace", {"x}y"}, {"x } y "}},
+    LineCase{"step04_open_paren", {"x(y"}, {"x ( y "}},
+    LineCase{"step05_close_paren", {"x)y"}, {"x ) y "}},
+    LineCase{"step06_open_bracket", {"x[y"}, {"x [y "}},
+    LineCase{"step07_close_bracket", {"x]y"}, {"x] y "}},
+    LineCase{"step08_plus", {"x+y"}, {"x + y "}},
+    LineCase{"step09_minus", {"x-y"}, {"x - y "}},
+    LineCase{"step10_comma", {"x,y"}, {"x, y "}},
+    LineCase{"step11_semicolon", {"x;y"}, {"x; y "}},
+    LineCase{"step12_star", {"x*y"}, {"x * y "}},
+    LineCase{"step13_equals", {"x=y"}, {"x = y "}},
+    LineCase{"step14_colon", {"x:y"}, {"x : y "}},
+    LineCase{"step15_assignment_joined", {"x:=y"}, {"x := y "}},
+    LineCase{"step16_paren_comment_open_joined", {"x(*y"}, {"x (* y "}},
+    LineCase{"step17_paren_comment_close_joined", {"x*)y"}, {"x *) y "}},
+    LineCase{"step18_quote", {"x'y"}, {"x ' y "}},
+    LineCase{"step19_four_blanks", {"x    y"}, {"x y "}},
+    LineCase{"step20_three_blanks", {"x   y"}, {"x y "}},
+    LineCase{"step21_two_blanks", {"x  y"}, {"x y "}},
+    LineCase{"step22_paren_semicolon", {"x(y);"}, {"x ( y );  "}},
+    LineCase{"step23_quoted_paren_comment_open", {"x'(*'"}, {"x '(*'  "}},
+    LineCase{"step24_quoted_paren_comment_close", {"x'*)'"}, {"x '*)'  "}},
+    LineCase{"step25_quoted_open_brace", {"x'{'"}, {"x '{'  "}},
+    LineCase{"step26_quoted_close_brace", {"x'}'"}, {"x '}'  "}},
+    LineCase{"step27_quote_comma", {"x'a','b'"}, {"x ' a ', ' b '  "}},
+    LineCase{"step28_page_break", {"{@newpage}"}, {" @@@@@  "}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(WordRules, UnitScannerLines, ::testing::Values(
+    LineCase{"blank_line", {""}, {" "}},
+    LineCase{"end_cuts", {"if a=b then begin x:=1; end;"}, {"if a = b then begin x := 1; ", "end;  "}},
+    LineCase{"begins_on_cuts_begin", {"if a=b then begin x:=1; end;"},
+             {"if a = b then ", "begin x := 1; ", "end;  "}, {0, 1}},
+    LineCase{"case_cut_with_begins", {"x case y of"}, {"x ", "case y of "}, {0, 1}},
+    LineCase{"case_kept_without_begins", {"x case y of"}, {"x case y of "}},
+    LineCase{"first_word_sets_no_block", {"try begin"}, {"try begin "}},
+    LineCase{"block_then_begin_cuts", {"x; try begin"}, {"x; try ", "begin "}},
+    LineCase{"block_begin_with_begins_gives_empty_line", {"x; try begin"}, {"x; try ", "", "begin "}, {0, 1}},
+    LineCase{"until_and_asm_cut", {"x until y asm z"}, {"x ", "until y ", "asm z "}},
+    LineCase{"quoted_end_does_not_cut", {"s := 'end'; end;"}, {"s := ' end ' ; ", "end;  "}},
+    LineCase{"closing_paren_ends_quote", {"f('a, end);"}, {"f ( ' a, end );  "}},
+    LineCase{"brace_comment_protects", {"x { end; } y"}, {"x { end; } y "}},
+    LineCase{"paren_comment_protects", {"x (* end; *) y"}, {"x (* end; *) y "}},
+    LineCase{"quoted_brackets_are_no_comment", {"s := '{' + x; end;"}, {"s := '{' + x; ", "end;  "}},
+    LineCase{"comment_flags_restart_each_line", {"x {", "a end;"}, {"x {  ", "a ", "end;  "}},
+    LineCase{"page_break_needs_lower_case", {"{@NewPage}"}, {" { @NewPage }  "}},
+    LineCase{"page_break_with_lower_on", {"{@NewPage}"}, {" @@@@@  "}, {1, 0}},
+    LineCase{"lower_on_changes_letters_only", {"X := 'ÄB';"}, {"x := ' Äb ' ;  "}, {1, 0}},
+    LineCase{"eleven_blanks_end_as_two", {"a           b"}, {"a  b "}},
+    LineCase{"leading_control_characters_trimmed", {"\x01\t x;\t"}, {"x;  "}},
+    LineCase{"nul_byte_is_an_ordinary_character", {std::string("a\0b c", 5)}, {std::string("a\0b c ", 6)}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(UnitScanner, long_lines_and_growth_past_255_are_cut)
+{
+    const std::string full(255, 'x');
+    EXPECT_EQ(LogicalLines({full}), Lines{full});
+    // Each ";" grows to "; ", so what the replacements push past 255 characters is lost.
+    const Lines semicolons = LogicalLines({std::string(200, ';')});
+    ASSERT_EQ(semicolons.size(), 1u);
+    EXPECT_EQ(semicolons[0].size(), 255u);
+}
+
+// Writes physical lines ended by CR LF (or given raw) and scans them as a unit.
+class ScannedUnit : public ::testing::Test {
+protected:
+    std::vector<RoutineHeading> ScanRaw(const std::string& content, UnitScanOptions options = {})
+    {
+        const std::string path = dir_.filePath("unit.pas").toStdString();
+        std::ofstream(path, std::ios::binary) << content;
+        TextFileReader reader(path);
+        return ScanUnitText(reader, options, unitLines_, routineEntries_, flags_);
+    }
+    std::vector<RoutineHeading> Scan(const Lines& lines)
+    {
+        std::string content;
+        for (const auto& line : lines) content += line + "\r\n";
+        return ScanRaw(content);
+    }
+
+    QTemporaryDir dir_;
+    TStringList unitLines_, routineEntries_;
+    UnitScanFlags flags_;
+};
+
+TEST_F(ScannedUnit, heading_split_over_lines_is_joined_and_the_count_kept)
+{
+    const auto headings = Scan({"implementation", "function Max(A,", "  B: Integer): Integer;", "begin", "end;"});
+    EXPECT_EQ(unitLines_.Strings(), (Lines{"implementation ", "function max ( a, b : integer ) : integer;", "begin ",
+                                           "end;  ", " "}));
+    EXPECT_EQ(routineEntries_.Strings(), Lines{"function max ( a, b : integer ) : integer; |1"});
+    EXPECT_EQ(headings, (std::vector<RoutineHeading>{{"function max ( a, b : integer ) : integer;", RoutineKind::Function}}));
+}
+
+TEST_F(ScannedUnit, procedure_heading_is_cut_after_its_parameters)
+{
+    const auto headings = Scan({"implementation", "procedure TForm1.Button1Click(Sender: TObject); { click }"});
+    EXPECT_EQ(unitLines_[1], "procedure tform1.button1click ( sender : tobject );");
+    EXPECT_EQ(headings, (std::vector<RoutineHeading>{{"procedure tform1.button1click ( sender : tobject );",
+                                                      RoutineKind::Procedure}}));
+}
+
+TEST_F(ScannedUnit, interface_and_class_declarations_are_not_listed)
+{
+    const auto headings = Scan({"interface", "procedure A;", "implementation", "type", "TFoo = class(TObject)",
+                                "procedure X;", "end;", "constructor TFoo.Create;", "destructor TFoo.Destroy;"});
+    EXPECT_EQ(headings, (std::vector<RoutineHeading>{{"constructor tfoo.create;", RoutineKind::Constructor},
+                                                     {"destructor tfoo.destroy;", RoutineKind::Destructor}}));
+    EXPECT_EQ(routineEntries_.Strings(), (Lines{"constructor tfoo.create; |7", "destructor tfoo.destroy; |8"}));
+}
+
+TEST_F(ScannedUnit, equal_headings_differ_only_in_their_index)
+{
+    Scan({"implementation", "procedure A;", "procedure A;"});
+    EXPECT_EQ(routineEntries_.Strings(), (Lines{"procedure a; |1", "procedure a; |2"}));
+}
+
+TEST_F(ScannedUnit, comment_after_heading_is_cut_from_the_listed_text)
+{
+    const auto headings = Scan({"implementation", "procedure Foo; { note }", "function Bar: Integer; (* x *)"});
+    EXPECT_EQ(routineEntries_.Strings(), (Lines{"procedure foo;  |1", "function bar : integer;  |2"}));
+    EXPECT_EQ(headings[0].text, "procedure foo; ");
+}
+
+TEST_F(ScannedUnit, heading_on_the_last_line_gets_no_continuation)
+{
+    const auto headings = Scan({"implementation", "function Max(A,"});
+    EXPECT_EQ(unitLines_.Count(), 2u);
+    EXPECT_EQ(headings.size(), 1u);
+}
+
+TEST_F(ScannedUnit, empty_file_gives_nothing)
+{
+    EXPECT_TRUE(ScanRaw("").empty());
+    EXPECT_EQ(unitLines_.Count(), 0u);
+    EXPECT_EQ(routineEntries_.Count(), 0u);
+}
+
+TEST_F(ScannedUnit, lone_line_feeds_make_one_physical_line)
+{
+    std::string content;
+    for (int i = 0; i < 40; ++i) content += "line" + std::to_string(i) + "\n";
+    ScanRaw(content);
+    ASSERT_EQ(unitLines_.Count(), 1u);
+    EXPECT_EQ(unitLines_[0].size(), 255u);
+    EXPECT_EQ(unitLines_[0].substr(0, 11), "line0\nline1");
+}
+
+TEST_F(ScannedUnit, ctrl_z_ends_the_text_and_256_characters_keep_255)
+{
+    ScanRaw(std::string(256, 'a') + "\r\nb\x1A" + "c\r\nd\r\n");
+    EXPECT_EQ(unitLines_.Strings(), (Lines{std::string(255, 'a'), "b "}));
+}
+
+TEST_F(ScannedUnit, quote_state_of_the_last_line_survives_the_scan)
+{
+    Scan({"s := 'open"});
+    EXPECT_EQ(flags_.InQuote, 1);
+    Scan({"x {", "y (*"});
+    EXPECT_EQ(flags_.InQuote, 0);
+    EXPECT_EQ(flags_.InBraceComment, 0);
+    EXPECT_EQ(flags_.InParenComment, 0);
+}
+
+TEST_F(ScannedUnit, binary_garbage_scans_without_harm)
+{
+    std::string garbage;
+    for (int i = 0; i < 20000; ++i) garbage += static_cast<char>((i * 7919) % 256 == 26 ? 0 : (i * 7919) % 256);
+    ScanRaw("implementation\r\n" + garbage);
+    EXPECT_GT(unitLines_.Count(), 1u);
+    for (const auto& line : unitLines_.Strings()) EXPECT_LE(line.size(), 255u);
+}
+
+} // namespace
