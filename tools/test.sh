@@ -4,6 +4,6 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/prepare.sh" build-test Debug ON googletest libgtest-dev libgmock-dev \
-  poppler-utils mscompress xauth xvfb
+  poppler-utils mscompress xauth xvfb desktop-file-utils
 cd "$top/build-test"
 exec ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,83 @@
+#include "database_engine.h"
+
+#include "ini_file.h"
+#include "pascal_text.h"
+#include "user_directories.h"
+
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Parameter = std::pair<std::string, std::string>;
+
+// "PATH:/data;OPEN MODE:READ" as its name and value pairs; nothing when an item has no
+// name or the texts could not be kept in the alias file.
+std::optional<std::vector<Parameter>> SplitParameters(std::string_view parameters)
+{
+    std::vector<Parameter> split;
+    while (!parameters.empty()) {
+        const auto end = parameters.find(';');
+        const std::string_view item = parameters.substr(0, end);
+        const auto colon = item.find(':');
+        if (colon == 0 || colon == std::string_view::npos) return std::nullopt;
+        split.emplace_back(UpperCase(item.substr(0, colon)), std::string(item.substr(colon + 1)));
+        if (end == std::string_view::npos) break;
+        parameters.remove_prefix(end + 1);
+    }
+    return split;
+}
+
+bool UsableText(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
+
+bool UsableAliasName(std::string_view name)
+{
+    return !name.empty() && UsableText(name) && name.find_first_of("[]") == std::string_view::npos;
+}
+
+bool IsDirectory(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+} // namespace
+
+std::optional<std::string> DatabaseEngineDirectory()
+{
+    const TIniFile winIni(JoinPath(UserConfigDirectory(), "WIN.INI"));
+    const std::string directory = winIni.ReadString("IDAPI", "DLLPATH", "");
+    if (directory.empty() || !IsDirectory(directory)) return std::nullopt;
+    return directory;
+}
+
+std::int16_t DatabaseEngine::Start(const EngineStartRecord&)
+{
+    directory_ = DatabaseEngineDirectory();
+    return directory_ ? kEngineOk : kEngineNotInstalled;
+}
+
+std::int16_t DatabaseEngine::AddAlias(std::string_view name, std::string_view type,
+                                      std::string_view parameters)
+{
+    if (!directory_) return kEngineNotStarted;
+    const auto split = SplitParameters(parameters);
+    if (!UsableAliasName(name) || !split || !UsableText(type)) return kEngineInvalidAlias;
+    TIniFile aliases(JoinPath(*directory_, "aliases.ini"));
+    if (aliases.SectionExists(name)) return kEngineAliasExists;
+    try {
+        aliases.WriteString(name, "TYPE", type.empty() ? "STANDARD" : type);
+        for (const auto& [key, value] : *split) aliases.WriteString(name, key, value);
+    } catch (const EIniFileException&) {
+        return kEngineCannotWrite;
+    }
+    return kEngineOk;
+}
+
+std::int16_t DatabaseEngine::Stop()
+{
+    if (!directory_) return kEngineNotStarted;
+    directory_.reset();
+    return kEngineOk;
+}

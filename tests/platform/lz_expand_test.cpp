@@ -1,0 +1,160 @@
+#include "platform/lz_expand.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void WriteAll(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+class LzExpandTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    void SetUp() override { ASSERT_GT(LZStart(), 0); }
+    void TearDown() override { LZDone(); }
+
+    // Compresses content with the COMPRESS-compatible tool into compressedName; a non-zero
+    // missing character is stored in the header as the old tool's name-keeping option did.
+    std::string Compress(const std::string& content, const std::string& compressedName, char missing)
+    {
+        const std::string original = Path("original.bin");
+        WriteAll(original, content);
+        QFile::remove(QString::fromStdString(original + "_"));
+        EXPECT_EQ(QProcess::execute("mscompress", {QString::fromStdString(original)}), 0);
+        std::string compressed = ReadAll(original + "_");
+        EXPECT_GE(compressed.size(), 14u);
+        compressed[9] = missing;
+        WriteAll(Path(compressedName), compressed);
+        return Path(compressedName);
+    }
+
+    // Copies source to a new target through CopyLZFile; returns the result and the target's bytes.
+    std::pair<std::int64_t, std::string> CopyToTarget(const std::string& source)
+    {
+        const int in = ::open(source.c_str(), O_RDONLY);
+        const std::string target = Path("target.out");
+        const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::int64_t result = CopyLZFile(in, out);
+        ::close(in);
+        ::close(out);
+        return {result, ReadAll(target)};
+    }
+};
+
+std::string RandomBytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::string bytes(size, '\0');
+    // A small alphabet gives the compressor repeats to find.
+    for (auto& byte : bytes) byte = static_cast<char>("ABCD\0\xFF\r\n"[generator() % 8]);
+    return bytes;
+}
+
+TEST_F(LzExpandTest, expanded_name_takes_the_character_the_header_keeps)
+{
+    struct Case {
+        const char* label;
+        const char* compressedName;
+        char missing;
+        const char* expected;
+    } cases[] = {
+        {"capitals", "APP.EX_", 'E', "APP.EXE"},
+        {"lower-case name gets a lower-case letter", "app.ex_", 'E', "app.exe"},
+        {"no character kept drops the underscore", "APP.EXE_", '\0', "APP.EXE"},
+        {"compressed name without underscore stays", "APP.EXE", 'E', "APP.EXE"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Compress("payload", c.compressedName, c.missing);
+        EXPECT_EQ(GetExpandedName(path), Path(c.expected)) << c.label;
+    }
+}
+
+TEST_F(LzExpandTest, plain_file_keeps_its_name_and_missing_file_gives_nothing)
+{
+    WriteAll(Path("README.TX_"), "not compressed");
+    WriteAll(Path("SZ"), "SZ");  // shorter than any header
+    EXPECT_EQ(GetExpandedName(Path("README.TX_")), Path("README.TX_"));
+    EXPECT_EQ(GetExpandedName(Path("SZ")), Path("SZ"));
+    EXPECT_EQ(GetExpandedName(Path("ABSENT.EX_")), std::nullopt);
+}
+
+TEST_F(LzExpandTest, compressed_files_expand_to_the_original_bytes)
+{
+    const std::pair<const char*, std::string> contents[] = {
+        {"empty", ""},
+        {"text", "hello hello hello world\r\n"},
+        {"binary with every byte value", [] {
+             std::string all;
+             for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+             return all + all;
+         }()},
+        {"larger than the copy buffer", RandomBytes(300'000, 7)},
+    };
+    for (const auto& [label, content] : contents) {
+        const auto [result, expanded] = CopyToTarget(Compress(content, "DATA.BI_", 'N'));
+        EXPECT_EQ(result, static_cast<std::int64_t>(content.size())) << label;
+        EXPECT_EQ(expanded, content) << label;
+    }
+}
+
+TEST_F(LzExpandTest, plain_files_are_copied_unchanged)
+{
+    const std::pair<const char*, std::string> contents[] = {
+        {"empty", ""},
+        {"shorter than a header", "SZD"},
+        {"signature cut short", std::string("SZDD\x88\xF0\x27", 7)},
+        {"larger than the copy buffer", RandomBytes(200'000, 3)},
+    };
+    for (const auto& [label, content] : contents) {
+        WriteAll(Path("PLAIN.DAT"), content);
+        const auto [result, copied] = CopyToTarget(Path("PLAIN.DAT"));
+        EXPECT_EQ(result, static_cast<std::int64_t>(content.size())) << label;
+        EXPECT_EQ(copied, content) << label;
+    }
+}
+
+TEST_F(LzExpandTest, damaged_compressed_file_fails_without_reading_past_its_end)
+{
+    const std::string full = ReadAll(Compress(RandomBytes(5000, 1), "CUT.DA_", 'T'));
+    for (const std::size_t keep : {8u, 13u, 14u, 100u}) {
+        WriteAll(Path("CUT.DA_"), full.substr(0, keep));
+        const auto [result, written] = CopyToTarget(Path("CUT.DA_"));
+        EXPECT_LT(result, 0) << "cut at " << keep;
+    }
+}
+
+TEST_F(LzExpandTest, bad_handles_and_missing_start_are_reported)
+{
+    WriteAll(Path("PLAIN.DAT"), "abc");
+    const int in = ::open(Path("PLAIN.DAT").c_str(), O_RDONLY);
+    EXPECT_EQ(CopyLZFile(-1, 1), LZERROR_BADINHANDLE);
+    EXPECT_EQ(CopyLZFile(in, -1), LZERROR_BADOUTHANDLE);
+    const int readOnly = ::open(Path("PLAIN.DAT").c_str(), O_RDONLY);
+    EXPECT_EQ(CopyLZFile(in, readOnly), LZERROR_WRITE);
+    LZDone();
+    const int out = ::open(Path("out").c_str(), O_WRONLY | O_CREAT, 0644);
+    EXPECT_EQ(CopyLZFile(in, out), LZERROR_GLOBALLOC);
+    for (const int fd : {in, readOnly, out}) ::close(fd);
+}
+
+} // namespace
