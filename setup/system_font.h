@@ -2,5 +2,5 @@
 // The font "System" that the installer's windows use.
 #include <QFont>
 
-// Windows' bold proportional system font at a character height of pixelHeight pixels.
+// The bold proportional system font at a character height of pixelHeight pixels.
 QFont SystemFont(int pixelHeight = 13);
