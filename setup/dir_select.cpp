@@ -1,6 +1,5 @@
 #include "dir_select.h"
 
-#include "file_names.h"
 #include "form_placement.h"
 #include "make_directory.h"
 #include "platform/message_box.h"
@@ -15,10 +14,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace {
 
 constexpr int kMaxDestinationLength = 128;
+
+// The destination is a Linux path: a "\" typed or written in DefaultDir separates directories.
+std::string ToLinuxPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
 
 QIcon Glyph(const char* normal, const char* disabled)
 {

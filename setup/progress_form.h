@@ -7,7 +7,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TGauge;
+class TBarGauge;
 struct SetupState;
 
 class TfrmProgress : public QWidget {
@@ -20,7 +20,7 @@ public:
     QLabel* labAction;
     QLabel* Label4;
     QFrame* Panel2;
-    TGauge* TotalGauge;
+    TBarGauge* TotalGauge;
     QPushButton* BitBtn1;  // hidden and disabled: nothing in the installer shows it
 
     // Asks whether to abandon the installation; Yes sets cancel_install.

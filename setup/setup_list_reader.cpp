@@ -1,6 +1,6 @@
 #include "setup_list_reader.h"
 
-#include "file_names.h"
+#include "platform/file_names.h"
 #include "platform/ini_file.h"
 #include "platform/pascal_text.h"
 
@@ -129,6 +129,13 @@ bool ReadFileRecord(IniDatReader& reader, IniList& ini_list)
     return true;
 }
 
+// A name on a DOS disk copied to Linux may be in capitals: found without regard to case.
+std::string MediumFile(const std::string& mediumDir, const std::string& name)
+{
+    const std::string path = mediumDir + "/" + name;
+    return ResolveExistingFile(path).value_or(path);
+}
+
 bool IsFile(const std::string& path)
 {
     std::error_code error;
@@ -137,9 +144,9 @@ bool IsFile(const std::string& path)
 
 } // namespace
 
-std::string setup_list_path(const std::string& mediumDir) { return FindInDirectory(mediumDir, "setup.lst"); }
+std::string setup_list_path(const std::string& mediumDir) { return MediumFile(mediumDir, "setup.lst"); }
 
-std::string ini_dat_path(const std::string& mediumDir) { return FindInDirectory(mediumDir, "ini.dat"); }
+std::string ini_dat_path(const std::string& mediumDir) { return MediumFile(mediumDir, "ini.dat"); }
 
 std::string read_setup_value(const std::string& mediumDir, std::string_view section,
                              std::string_view key, std::string_view defaultValue)

@@ -1,22 +1,22 @@
 #pragma once
 // Readers of the installation description on the setup medium: setup.lst (settings-file
 // format) and ini.dat (binary). The medium is a directory: the one current when setup starts.
+#include "platform/exception.h"
 #include "setup_lists.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 // The class library's error for a file that cannot be opened: "Cannot open file <path>".
-class EFOpenError : public std::runtime_error {
+class EFOpenError : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 inline constexpr std::size_t kSetupValueLength = 128;       // a value buffer of 129 bytes
 inline constexpr std::size_t kSetupKeyNamesBuffer = 12'801;  // all key names of a section
 
-// Path of setup.lst / ini.dat on the medium (the name found without regard to case).
+// Path of setup.lst / ini.dat on the medium, the name found without regard to case.
 std::string setup_list_path(const std::string& mediumDir);
 std::string ini_dat_path(const std::string& mediumDir);
 

@@ -1,12 +1,12 @@
 #include "system_font.h"
 
+#include "platform/classic_font.h"
+
 // Liberation Sans in bold stands in for the system font: it keeps the captions within the
 // places the windows give them, where the desktop's default sans is wider.
 QFont SystemFont(int pixelHeight)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font = ClassicFont(QStringLiteral("Liberation Sans"), -pixelHeight, true);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    font.setBold(true);
     return font;
 }

@@ -1,4 +1,4 @@
-#include "setup/gauge.h"
+#include "setup/bar_gauge.h"
 #include "setup/progress_form.h"
 #include "setup/setup_lists.h"
 
@@ -49,7 +49,7 @@ TEST(ProgressForm, gauge_fills_its_panel_inside_the_bevel)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Install Progress"));
 }
 
-TEST(Gauge, percent_done_of_the_range)
+TEST(BarGauge, percent_done_of_the_range)
 {
     struct Row {
         int max, progress, percent;
@@ -62,7 +62,7 @@ TEST(Gauge, percent_done_of_the_range)
         {-1, 0, 0},    // a maximum below the minimum is the minimum
     };
     for (const Row& row : rows) {
-        TGauge gauge;
+        TBarGauge gauge;
         gauge.SetMaxValue(row.max);
         gauge.SetProgress(row.progress);
         EXPECT_EQ(gauge.PercentDone(), row.percent) << row.max << " " << row.progress;

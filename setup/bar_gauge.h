@@ -1,13 +1,13 @@
 #pragma once
-// The class library's gauge: a horizontal bar that fills from the left with the share of
-// Progress between MinValue and MaxValue, with that share in percent written across it.
+// The class library's gauge in its horizontal-bar kind: a bar that fills from the left with
+// the share of Progress between MinValue and MaxValue, that share in percent written across it.
 #include "platform/color.h"
 
 #include <QWidget>
 
-class TGauge : public QWidget {
+class TBarGauge : public QWidget {
 public:
-    explicit TGauge(QWidget* parent = nullptr);
+    explicit TBarGauge(QWidget* parent = nullptr);
 
     int MinValue() const { return minValue_; }
     int MaxValue() const { return maxValue_; }

@@ -1,43 +1,43 @@
-#include "gauge.h"
+#include "bar_gauge.h"
 
 #include <QPainter>
 #include <algorithm>
 
-TGauge::TGauge(QWidget* parent) : QWidget(parent) {}
+TBarGauge::TBarGauge(QWidget* parent) : QWidget(parent) {}
 
-void TGauge::SetMaxValue(int value)
+void TBarGauge::SetMaxValue(int value)
 {
     maxValue_ = std::max(value, minValue_);
     progress_ = std::min(progress_, maxValue_);
     update();
 }
 
-void TGauge::SetProgress(int value)
+void TBarGauge::SetProgress(int value)
 {
     progress_ = std::clamp(value, minValue_, maxValue_);
     update();
 }
 
-int TGauge::PercentDone() const
+int TBarGauge::PercentDone() const
 {
     const long long range = static_cast<long long>(maxValue_) - minValue_;
     if (range == 0) return 0;
     return static_cast<int>((static_cast<long long>(progress_) - minValue_) * 100 / range);
 }
 
-void TGauge::SetForeColor(TColor color)
+void TBarGauge::SetForeColor(TColor color)
 {
     foreColor_ = color;
     update();
 }
 
-void TGauge::SetBackColor(TColor color)
+void TBarGauge::SetBackColor(TColor color)
 {
     backColor_ = color;
     update();
 }
 
-void TGauge::paintEvent(QPaintEvent*)
+void TBarGauge::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect whole = rect();
