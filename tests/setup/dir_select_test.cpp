@@ -40,7 +40,6 @@ void CountCancels(TfrmDirSelect& dialog, int& count)
 class DirSelect : public ::testing::Test {
 protected:
     SetupMedium medium;
-    std::string Under(const std::string& relative) const { return medium.Path(relative); }
 };
 
 TEST_F(DirSelect, empty_text_is_refused_and_the_dialog_stays)
@@ -165,6 +164,17 @@ TEST_F(DirSelect, cancel_and_esc_end_with_cancel_and_close_the_installer)
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(cancelled, 1);
     }
+}
+
+TEST_F(DirSelect, enter_presses_ok)
+{
+    TfrmDirSelect dialog(medium.Dir());
+    dialog.show();
+    dialog.edtDestDir->setText(QString::fromStdString(medium.Path("APP")));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog.edtDestDir, &enter);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(fs::is_directory(medium.Path("APP")));
 }
 
 TEST_F(DirSelect, button_glyphs_are_built_in)
