@@ -172,6 +172,7 @@ void TDocForm::CreateToolBar()
         x += 46;
     }
     CopyBtn->setEnabled(false);
+    connect(CopyBtn, &QAbstractButton::clicked, this, &TDocForm::CopyBtnClick);
 }
 
 void TDocForm::CreatePopupMenus()

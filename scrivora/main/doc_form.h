@@ -126,6 +126,10 @@ public:
 
     // ---- Handlers of the other parts of the main window (one block each) ----
 
+    // Routine selection and copying (doc_form_copy.cpp).
+    void CollectSelectedRoutines();
+    void CopyBtnClick();
+
 signals:
     // Emitted once the window has closed; the program ends on it.
     void Closed();

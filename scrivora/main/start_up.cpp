@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include "about_form.h"
+#include "copy_form.h"
 #include "doc_form.h"
 #include "memory_form.h"
 
@@ -20,6 +21,7 @@ void CreateForms()
 {
     DocForm = TApplicationForms::CreateForm<TDocForm>();
     AboutZNT = TApplicationForms::CreateForm<TAboutZNT>();
+    frmCopy = TApplicationForms::CreateForm<TfrmCopy>();
     MemoryFrm = TApplicationForms::CreateForm<TMemoryFrm>();
 }
 
@@ -27,6 +29,7 @@ void FreeForms()
 {
     TApplicationForms::FreeForms();
     MemoryFrm = nullptr;
+    frmCopy = nullptr;
     AboutZNT = nullptr;
     DocForm = nullptr;
 }
