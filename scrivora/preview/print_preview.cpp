@@ -1,0 +1,139 @@
+#include "print_preview.h"
+
+#include "preview_exceptions.h"
+#include "print_status_form.h"
+#include "special_canvas.h"
+
+#include "platform/message_box.h"
+#include "platform/pascal_text.h"
+#include "platform/print_dialogs.h"
+#include "platform/printer.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace {
+
+// Page numbers are 16-bit: no run goes past this page.
+constexpr std::int16_t kLastPossiblePage = 32767;
+
+// Clears the component's reference to the status window however the run ends.
+class StatusWindowScope {
+public:
+    explicit StatusWindowScope(TPrintStatusForm*& reference)
+        : reference_(reference), window_(std::make_unique<TPrintStatusForm>())
+    {
+        reference_ = window_.get();
+    }
+    ~StatusWindowScope() { reference_ = nullptr; }
+    TPrintStatusForm& operator*() const { return *window_; }
+    TPrintStatusForm* operator->() const { return window_.get(); }
+
+private:
+    TPrintStatusForm*& reference_;
+    std::unique_ptr<TPrintStatusForm> window_;
+};
+
+// Ends an open job without output when an exception leaves the run.
+class PrintJobGuard {
+public:
+    ~PrintJobGuard()
+    {
+        if (Printer().Printing()) Printer().Abort();
+    }
+};
+
+void RequirePageEvents(const TPrintPreview& preview)
+{
+    if (!preview.OnBeginPrint) throw PrintException("Begin Print Function Not Assigned!");
+    if (!preview.OnPrintPage) throw PrintException("Print Page Function Not Assigned!");
+}
+
+TPageInfo& StoredInfo(std::unique_ptr<TPageInfo>& info)
+{
+    if (!info) throw PrintException("Begin Print Function stored no page information!");
+    return *info;
+}
+
+} // namespace
+
+TPrintPreview::TPrintPreview(QObject* owner) : QObject(owner) {}
+
+TPrintPreview::~TPrintPreview() = default;
+
+void TPrintPreview::Preview()
+{
+    ShowMessage("The print preview window is not available in this version of Scrivora.");
+}
+
+void TPrintPreview::Print()
+{
+    TPrintDialog dialog;
+    StatusWindowScope status(StatusWindow);
+    dialog.poPageNums = true;
+    dialog.MinPage = 1;
+    dialog.MaxPage = kLastPossiblePage;
+    dialog.FromPage = 1;
+    dialog.ToPage = kLastPossiblePage;
+    if (!dialog.Execute()) return;
+    RequirePageEvents(*this);
+
+    status->show();
+    status->SetStatusTitle("Initializing");
+    std::unique_ptr<TPageInfo> Info;
+    OnBeginPrint(Info);
+    TPageInfo& info = StoredInfo(Info);
+    const std::int16_t toPage = dialog.ToPage;
+    std::int16_t p = static_cast<std::int16_t>(std::max<int>(dialog.FromPage, 1) - 1);
+
+    // Measure-only pass over the pages before the first one wanted. A document that ends
+    // there leaves nothing to print.
+    bool endsBeforeRange = false;
+    {
+        TSpecialCanvas surface("Pagination");
+        surface.BeginPaginating();
+        for (std::int16_t j = 1; j <= p && !endsBeforeRange; ++j) {
+            status->SetStatusTitle("Paginating Page " + IntToStr(j));
+            status->repaint();
+            info.PageNumber = j;
+            OnPrintPage(Info, surface);
+            endsBeforeRange = info.LastPage;
+        }
+    }
+
+    PrintJobGuard jobGuard;
+    if (!endsBeforeRange) {
+        Printer().Title = info.Title;
+        Printer().BeginDoc();
+        TSpecialCanvas surface("Print");
+        surface.BeginPrinting();
+        surface.InitPageMetrics();
+        status->SetStatusTitle(info.Title);
+        for (;;) {
+            Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
+            QCoreApplication::processEvents();
+            if (status->Cancelled) {
+                Printer().Abort();
+                break;
+            }
+            ++p;
+            status->SetStatusPage(p);
+            info.PageNumber = p;
+            OnPrintPage(Info, surface);
+            if (info.LastPage || p >= toPage || p == kLastPossiblePage) break;
+            Printer().NewPage();
+        }
+        if (Printer().Printing()) Printer().EndDoc();
+    }
+    const bool unfinished = p == kLastPossiblePage && !info.LastPage && !status->Cancelled;
+    const std::int16_t lastPaginated = info.PageNumber;
+
+    if (!OnEndPrint) throw PrintException("End Print Function Not Assigned!");
+    OnEndPrint(Info);
+    status->hide();
+    if (endsBeforeRange)
+        ShowMessage("Nothing was printed: the document ends at page " + IntToStr(lastPaginated) + ".");
+    else if (unfinished)
+        ShowMessage("Printing stopped at page " + IntToStr(kLastPossiblePage) +
+                    ": the document did not report its last page.");
+}
