@@ -1,11 +1,9 @@
 #include "scrivora/controls/key_state.h"
 
+#include "scrivora/controls/x11_lock_indicators.h"
+
 #include <QGuiApplication>
-
-#include <X11/XKBlib.h>
-#include <X11/keysym.h>
-
-#include <array>
+#include <QKeyEvent>
 
 namespace {
 
@@ -15,71 +13,55 @@ KeyStateReader& InstalledReader()
     return reader;
 }
 
-Display* X11Display()
-{
-    auto* application = qGuiApp;
-    if (!application) return nullptr;
-    auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
-
-// What the X server was asked once: the indicator bits of the three locks and the key codes.
-class X11Keyboard {
+// Keys held down while one of the program's windows has the keyboard, as the class library's
+// key state reports them; seen by the application without asking the display server.
+class HeldKeys : public QObject {
 public:
-    explicit X11Keyboard(Display* display) : display_(display)
+    static HeldKeys& Instance()
     {
-        int major = XkbMajorVersion, minor = XkbMinorVersion;
-        usable_ = XkbLibraryVersion(&major, &minor) && XkbUseExtension(display, &major, &minor);
-        if (!usable_) return;
-        capsBit_ = IndicatorBit("Caps Lock");
-        numBit_ = IndicatorBit("Num Lock");
-        scrollBit_ = IndicatorBit("Scroll Lock");
-        capsCode_ = XKeysymToKeycode(display, XK_Caps_Lock);
-        numCode_ = XKeysymToKeycode(display, XK_Num_Lock);
-        insertCode_ = XKeysymToKeycode(display, XK_Insert);
-        scrollCode_ = XKeysymToKeycode(display, XK_Scroll_Lock);
+        static HeldKeys* keys = new HeldKeys(qApp);
+        return *keys;
     }
 
-    Display* display() const { return display_; }
+    KeyStates Held() const { return held_; }
 
-    KeyStates Read() const
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!usable_) return {};
-        unsigned indicators = 0;
-        XkbGetIndicatorState(display_, XkbUseCoreKbd, &indicators);
-        std::array<char, 32> keys{};
-        XQueryKeymap(display_, keys.data());
-        const auto down = [&keys](KeyCode code) {
-            return code != 0 && (keys[code / 8] & (1 << (code % 8))) != 0;
-        };
-        return {(indicators & capsBit_) != 0 || down(capsCode_),
-                (indicators & numBit_) != 0 || down(numCode_), down(insertCode_),
-                (indicators & scrollBit_) != 0 || down(scrollCode_)};
+        const auto type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat()) Note(key->key(), type == QEvent::KeyPress);
+        } else if (type == QEvent::ApplicationDeactivate) {
+            held_ = {};
+        }
+        return QObject::eventFilter(watched, event);
     }
 
 private:
-    unsigned IndicatorBit(const char* name) const
+    explicit HeldKeys(QObject* parent) : QObject(parent) { parent->installEventFilter(this); }
+
+    void Note(int key, bool down)
     {
-        const Atom atom = XInternAtom(display_, name, False);
-        int index = -1;
-        if (!XkbGetNamedIndicator(display_, atom, &index, nullptr, nullptr, nullptr) || index < 0)
-            return 0;
-        return 1u << index;
+        switch (key) {
+        case Qt::Key_CapsLock: held_.capsLock = down; break;
+        case Qt::Key_NumLock: held_.numLock = down; break;
+        case Qt::Key_Insert: held_.insert = down; break;
+        case Qt::Key_ScrollLock: held_.scrollLock = down; break;
+        default: break;
+        }
     }
 
-    Display* display_;
-    bool usable_ = false;
-    unsigned capsBit_ = 0, numBit_ = 0, scrollBit_ = 0;
-    KeyCode capsCode_ = 0, numCode_ = 0, insertCode_ = 0, scrollCode_ = 0;
+    KeyStates held_;
 };
 
 KeyStates ReadFromDisplayServer()
 {
-    Display* display = X11Display();
-    if (!display) return {};
-    static X11Keyboard keyboard(display);
-    if (keyboard.display() != display) return {};
-    return keyboard.Read();
+    const auto locks = ReadX11LockIndicators();
+    if (!locks) return {};
+    const KeyStates held = HeldKeys::Instance().Held();
+    return {locks->capsLock || held.capsLock, locks->numLock || held.numLock, held.insert,
+            locks->scrollLock || held.scrollLock};
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The state of the four keys the status bar shows: on when the lock is toggled on or the key
-// is held down. Read from the X server's keyboard extension; where the display server reports
-// nothing (Wayland, offscreen) every key reads off. Tests put their own reader in place.
+// is held down. The locks are read from the X server's keyboard extension, keys held down from
+// the key events the program receives; where the display server reports nothing (Wayland,
+// offscreen) every key reads off. Tests put their own reader in place.
 #include <functional>
 
 struct KeyStates {
@@ -14,7 +15,7 @@ struct KeyStates {
 
 using KeyStateReader = std::function<KeyStates()>;
 
-// One reading of all four keys (two requests to the X server at most).
+// One reading of all four keys: a single request to the X server.
 KeyStates ReadKeyStates();
 // An empty reader restores the display server's.
 void SetKeyStateReader(KeyStateReader reader);

@@ -7,6 +7,7 @@
 // clearing or refilling it frees every picture exactly once.
 #include "platform/color.h"
 #include "platform/string_list.h"
+#include "scrivora/controls/drag_control.h"
 
 #include <QListWidget>
 
@@ -38,7 +39,7 @@ using TMouseMoveEvent =
 // Writes text with its top-left corner at (x, y), as the platform's TextOut does.
 void CanvasTextOut(QPainter& canvas, int x, int y, std::string_view text);
 
-class TPickList : public QListWidget {
+class TPickList : public QListWidget, public TDragTarget {
     Q_OBJECT
 public:
     explicit TPickList(QWidget* parent = nullptr);
@@ -97,6 +98,10 @@ public:
     TNotifyEvent OnClick, OnDblClick, OnChange;
     TDrawItemEvent OnDrawItem;
     TMouseMoveEvent OnMouseMove;
+
+    // A drag over the list gives x and y in its client area.
+    QWidget& DragControl() override { return *this; }
+    QWidget& DragClient() override { return *viewport(); }
 
     // Shows or removes an inverted band 5 pixels wide over the full height at client x:
     // inverting the same x twice removes it.
