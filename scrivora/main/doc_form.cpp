@@ -8,10 +8,12 @@
 #include "platform/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
+#include "scrivora/controls/panel.h"
+#include "scrivora/controls/pick_list.h"
+#include "scrivora/controls/status_bar.h"
 #include "scrivora/controls/vyx_bmp.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -25,12 +27,23 @@ TDocForm* DocForm = nullptr;
 
 namespace {
 
-QFrame* NewPanel(QWidget* parent, QFrame::Shadow bevel = QFrame::Plain)
+TPanel* NewPanel(QWidget* parent, TPanelBevel outer = bvRaised, int borderWidth = 0)
 {
-    auto* panel = new QFrame(parent);
-    panel->setFrameShape(bevel == QFrame::Plain ? QFrame::NoFrame : QFrame::Panel);
-    panel->setFrameShadow(bevel);
+    auto* panel = new TPanel(parent);
+    panel->SetBevelOuter(outer);
+    panel->SetBorderWidth(borderWidth);
     return panel;
+}
+
+// Lays the panel's children out inside its border and bevels.
+template <class Layout>
+Layout* LayoutInside(TPanel* panel)
+{
+    auto* layout = new Layout(panel);
+    const int frame = panel->ClientInterior().left();
+    layout->setContentsMargins(frame, frame, frame, frame);
+    layout->setSpacing(0);
+    return layout;
 }
 
 QPixmap Picture(const char* name) { return QPixmap(QStringLiteral(":/main/%1.png").arg(name)); }
@@ -48,6 +61,28 @@ void CentreOnScreen(QWidget* window)
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void SetUpPickList(TPickList* list, std::int16_t itemHeight, const char* hint)
+{
+    list->setFont(DialogFont(-11));
+    list->SetItemHeight(itemHeight);
+    list->SetSorted(true);
+    list->SetSelectedStyle(psOwnerDraw);
+    list->SetShowHint(true);
+    list->SetHint(hint);
+}
+
+void SetUpStatusPanel(TPanelOptions& panel, bool visible, std::int16_t width)
+{
+    panel.SetBevelInner(bvLowered);
+    panel.SetBevelOuter(bvRaised);
+    panel.SetBevelWidth(1);
+    panel.SetBorderStyle(bsNone);
+    panel.SetColor(clBtnFace);
+    panel.SetFont(DialogFont(-11));
+    panel.SetWidth(width);
+    panel.SetVisible(visible);
 }
 
 } // namespace
@@ -73,26 +108,21 @@ void TDocForm::CreateComponents()
     clientLayout->setSpacing(0);
     setCentralWidget(client);
 
-    Panel1 = NewPanel(client);
-    auto* panel1Layout = new QVBoxLayout(Panel1);
-    panel1Layout->setContentsMargins(5, 5, 5, 5);
-    panel1Layout->setSpacing(0);
+    Panel1 = NewPanel(client, bvRaised, 5);
+    auto* panel1Layout = LayoutInside<QVBoxLayout>(Panel1);
     clientLayout->addWidget(Panel1, 1);
 
-    Panel4 = NewPanel(Panel1);
+    Panel4 = NewPanel(Panel1, bvNone);
     Panel4->setFixedHeight(47);
-    auto* panel4Layout = new QHBoxLayout(Panel4);
-    panel4Layout->setContentsMargins(0, 0, 0, 0);
-    panel4Layout->setSpacing(0);
+    auto* panel4Layout = LayoutInside<QHBoxLayout>(Panel4);
     Panel2 = NewPanel(Panel4);
     Panel2->setFixedWidth(331);
     Panel6 = NewPanel(Panel4);
     panel4Layout->addWidget(Panel2);
     panel4Layout->addWidget(Panel6, 1);
-    auto* panel6Layout = new QHBoxLayout(Panel6);
-    panel6Layout->setContentsMargins(0, 0, 0, 0);
+    auto* panel6Layout = LayoutInside<QHBoxLayout>(Panel6);
     panel6Layout->addStretch(1);
-    Panel7 = NewPanel(Panel6);
+    Panel7 = NewPanel(Panel6, bvNone);
     Panel7->setFixedWidth(275);
     panel6Layout->addWidget(Panel7);
     VyxBmp1 = new TVyxBmp(Panel7);
@@ -106,16 +136,16 @@ void TDocForm::CreateComponents()
     panel1Layout->addWidget(GroupBox1, 1);
     auto* groupLayout = new QVBoxLayout(GroupBox1);
     groupLayout->setContentsMargins(2, 2, 2, 2);
-    Panel5 = NewPanel(GroupBox1);
+    Panel5 = NewPanel(GroupBox1, bvNone, 3);
     Panel5->setFont(DialogFont(-11));
     groupLayout->addWidget(Panel5);
     lbControls = new QLabel(QStringLiteral("Procedures and Functions"), GroupBox1);
     lbControls->setFont(DialogFont(-12, true));
+    lbControls->setAutoFillBackground(true);
     lbControls->adjustSize();
-    lbControls->move(196, 0);
     CreateLists();
 
-    Panel3 = NewPanel(client);
+    Panel3 = NewPanel(client, bvNone);
     Panel3->setFixedHeight(22);
     clientLayout->addWidget(Panel3);
     CreateStatusBar();
@@ -131,16 +161,41 @@ void TDocForm::CreateComponents()
 
 void TDocForm::CreateLists()
 {
-    auto* layout = new QHBoxLayout(Panel5);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->setSpacing(0);
-    DragBar = NewPanel(Panel5, QFrame::Raised);
+    auto* layout = LayoutInside<QHBoxLayout>(Panel5);
+    PickList1 = new TPickList(Panel5);
+    PickList1->setFixedWidth(183);
+    PickList1->SetColor(clWhite);
+    SetUpPickList(PickList1, 18, "Double click to preview the selected unit.");
+    DragBar = NewPanel(Panel5, bvNone);
+    DragBar->SetBevelInner(bvRaised);
     DragBar->setFixedWidth(5);
     DragBar->setCursor(Qt::SplitHCursor);
+    PickList2 = new TPickList(Panel5);
+    PickList2->SetMultiSelect(true);
+    SetUpPickList(PickList2, 16, "Double click to preview a selected function or procedure.");
+    layout->addWidget(PickList1);
     layout->addWidget(DragBar);
+    layout->addWidget(PickList2, 1);
 }
 
-void TDocForm::CreateStatusBar() {}
+void TDocForm::CreateStatusBar()
+{
+    auto* layout = LayoutInside<QHBoxLayout>(Panel3);
+    ZEMStatusBar1 = new TZEMStatusBar(Panel3);
+    ZEMStatusBar1->SetBorderWidth(1);
+    ZEMStatusBar1->SetColor(clBtnFace);
+    layout->addWidget(ZEMStatusBar1);
+    SetUpStatusPanel(ZEMStatusBar1->TimePanel(), true, 100);
+    ZEMStatusBar1->TimePanel().SetDisplay("h:mm:ss am/pm");
+    SetUpStatusPanel(ZEMStatusBar1->DatePanel(), true, 120);
+    ZEMStatusBar1->DatePanel().SetDisplay("d mmmm yyyy");
+    SetUpStatusPanel(ZEMStatusBar1->StatPanel(), true, 250);
+    ZEMStatusBar1->StatPanel().SetAlignment(taLeftJustify);
+    ZEMStatusBar1->StatPanel().SetCaption("  Kelvane, Incorporated");
+    for (TPanelOptions* key : {&ZEMStatusBar1->CapPanel(), &ZEMStatusBar1->NumPanel(),
+                               &ZEMStatusBar1->InsertPanel(), &ZEMStatusBar1->ScrollPanel()})
+        SetUpStatusPanel(*key, false, 40);
+}
 
 void TDocForm::CreateToolBar()
 {
@@ -256,12 +311,14 @@ void TDocForm::FormCreate()
     {
         const TIniFile ini(SettingsFilePath());
         for (const char* key : {"File1", "File2", "File3", "File4"})
-            RecentFiles.Add(ini.ReadString("FilesSave", key, ""));
+            RecentFiles.Add(CutText(ini.ReadString("FilesSave", key, "")));
         ReadSettings(ini);
     }
     if (Hint == 1) On1->trigger(); else Off1->trigger();
     if (Style == 0) Normal1->trigger(); else Bold1->trigger();
     if (Measure == 0) English1->trigger(); else Metric1->trigger();
+    PickList1->SetHorizontalExtent(1000);
+    PickList2->SetHorizontalExtent(1000);
     for (TStringList* list : {&UnitLines, &ListingLines, &RoutineEntries, &ProjectSourceLines,
                               &IndexEntries, &IndexFields})
         list->Clear();
@@ -283,6 +340,8 @@ void TDocForm::FormClose()
         ShowMessage(error.what());
     }
     PageStateTable = {};
+    PickList1->ClearItems();
+    PickList2->ClearItems();
 }
 
 void TDocForm::FormDestroy()
@@ -292,12 +351,14 @@ void TDocForm::FormDestroy()
         list->Clear();
 }
 
-void TDocForm::FormActivate() {}
-
-void TDocForm::SetListFontsBold(bool bold)
+void TDocForm::FormActivate()
 {
-    for (QWidget* list : {static_cast<QWidget*>(nullptr)}) {
-        if (!list) continue;
+    lbControls->move(PickList2->mapTo(GroupBox1, QPoint(0, 0)).x() + 5, 0);
+}
+
+void TDocForm::SetListFontStyle(bool bold)
+{
+    for (TPickList* list : {PickList1, PickList2}) {
         QFont font = list->font();
         font.setBold(bold);
         list->setFont(font);
@@ -306,7 +367,7 @@ void TDocForm::SetListFontsBold(bool bold)
 
 void TDocForm::Normal1Click()
 {
-    SetListFontsBold(false);
+    SetListFontStyle(false);
     Bold1->setChecked(false);
     Normal1->setChecked(true);
     Style = 0;
@@ -314,7 +375,7 @@ void TDocForm::Normal1Click()
 
 void TDocForm::Bold1Click()
 {
-    SetListFontsBold(true);
+    SetListFontStyle(true);
     Normal1->setChecked(false);
     Bold1->setChecked(true);
     Style = 1;
@@ -384,4 +445,11 @@ void TDocForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+// The label's place follows the laid-out list from the first showing on, before any activation.
+void TDocForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FormActivate();
 }

@@ -12,12 +12,12 @@
 #include "platform/string_list.h"
 
 class QAction;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class TExplorerButton;
+class TPanel;
 class TPickList;
 class TVyxBmp;
 class TZEMStatusBar;
@@ -29,19 +29,19 @@ public:
     ~TDocForm() override;
 
     // Components, from the outside in.
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel4 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QFrame* Panel6 = nullptr;
-    QFrame* Panel7 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel4 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TPanel* Panel6 = nullptr;
+    TPanel* Panel7 = nullptr;
     TVyxBmp* VyxBmp1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* lbControls = nullptr;
-    QFrame* Panel5 = nullptr;
+    TPanel* Panel5 = nullptr;
     TPickList* PickList1 = nullptr;
-    QFrame* DragBar = nullptr;
+    TPanel* DragBar = nullptr;
     TPickList* PickList2 = nullptr;
-    QFrame* Panel3 = nullptr;
+    TPanel* Panel3 = nullptr;
     TZEMStatusBar* ZEMStatusBar1 = nullptr;
     QLineEdit* UColor = nullptr;
 
@@ -137,6 +137,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateComponents();
@@ -146,7 +147,7 @@ private:
     void CreateLists();
     void CreateStatusBar();
     void LoadGlyphs();
-    void SetListFontsBold(bool bold);
+    void SetListFontStyle(bool bold);
 };
 
 extern TDocForm* DocForm;
