@@ -1,0 +1,45 @@
+#include "main_window_fixture.h"
+
+#include "platform/help_window.h"
+
+#include <QTextBrowser>
+
+namespace {
+
+TEST_F(MainWindowTest, help_menu_opens_contents_and_index_of_the_program_help)
+{
+    Start();
+    DocForm->TableofContents1->trigger();
+    EXPECT_EQ(ApplicationHelpFile(), "scriva.hlp");
+    EXPECT_EQ(THelpWindow::Instance()->CurrentContext(), 1000);
+    EXPECT_TRUE(THelpWindow::Instance()->isVisible());
+    EXPECT_EQ(THelpWindow::Instance()->Browser()->documentTitle(), "Scrivora Help Contents");
+    DocForm->Index1->trigger();
+    EXPECT_EQ(THelpWindow::Instance()->CurrentContext(), 1003);
+    EXPECT_EQ(THelpWindow::Instance()->Browser()->documentTitle(), "Scrivora Help Index");
+    EXPECT_TRUE(messages.Shown().empty());
+    THelpWindow::Instance()->close();
+}
+
+TEST(HelpContexts, every_context_the_program_calls_has_a_page)
+{
+    AnsweringMessageBox messages;
+    for (const int context : {1000, 1002, 1003, 1006}) {
+        EXPECT_TRUE(THelpWindow::Instance()->ShowContext("SCRIVA.HLP", context)) << context;
+        EXPECT_FALSE(THelpWindow::Instance()->Browser()->toPlainText().isEmpty()) << context;
+    }
+    EXPECT_TRUE(messages.Shown().empty());
+    THelpWindow::Instance()->close();
+}
+
+TEST(HelpContexts, missing_help_file_or_topic_is_reported_by_the_help_window)
+{
+    AnsweringMessageBox messages;
+    EXPECT_FALSE(THelpWindow::Instance()->ShowContext("C:\\HELP\\MISSING.HLP", 1000));
+    EXPECT_FALSE(THelpWindow::Instance()->ShowContext("scriva.hlp", 4711));
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[0].text, "Cannot find the help file MISSING.HLP.");
+    EXPECT_EQ(messages.Shown()[1].text, "The help file SCRIVA.HLP has no topic for context 4711.");
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// A main window started with the program's forms on a settings file of the test's own.
+#include "platform/ini_file.h"
+#include "scrivora/main/doc_form.h"
+#include "scrivora/main/doc_settings.h"
+#include "scrivora/main/start_up.h"
+#include "support/answering_message_box.h"
+#include "support/temp_config.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    TempConfig config;
+    AnsweringMessageBox messages;
+
+    ~MainWindowTest() override { FreeForms(); }
+
+    void WriteSettingsFile(const std::string& content)
+    {
+        QDir().mkpath(QFileInfo(QString::fromStdString(SettingsFilePath())).absolutePath());
+        std::ofstream(SettingsFilePath(), std::ios::binary) << content;
+    }
+    std::string SettingsFileText() const
+    {
+        std::ifstream in(SettingsFilePath(), std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+    std::string Setting(const char* section, const char* key) const
+    {
+        return TIniFile(SettingsFilePath()).ReadString(section, key, "<missing>");
+    }
+    // Starts the program's forms and shows the main window.
+    void Start()
+    {
+        CreateForms();
+        DocForm->show();
+    }
+    // Closes the main window (which writes the settings) and frees the forms.
+    void CloseAndFree()
+    {
+        DocForm->close();
+        FreeForms();
+    }
+};
