@@ -1,6 +1,8 @@
 #include "application.h"
 
+#include "application_errors.h"
 #include "message_box.h"
+#include "pascal_text.h"
 
 #include <exception>
 
@@ -9,9 +11,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowMessage(error.what());
+        ShowException(error);
     } catch (...) {
-        ShowMessage("Unknown error");
+        MessageBox("Unknown error", TextFromQt(QCoreApplication::applicationName()), MB_OK | MB_ICONSTOP);
     }
     return false;
 }

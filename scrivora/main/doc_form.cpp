@@ -12,6 +12,7 @@
 #include "scrivora/controls/pick_list.h"
 #include "scrivora/controls/status_bar.h"
 #include "scrivora/controls/vyx_bmp.h"
+#include "scrivora/preview/print_preview.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -95,10 +96,15 @@ TDocForm::TDocForm()
     CreateComponents();
     resize(640, 480);
     CentreOnScreen(this);
+    SetPreviewHost(this);
     FormCreate();
 }
 
-TDocForm::~TDocForm() { FormDestroy(); }
+TDocForm::~TDocForm()
+{
+    FormDestroy();
+    if (&PreviewHost() == this) SetPreviewHost(nullptr);
+}
 
 void TDocForm::CreateComponents()
 {
@@ -156,7 +162,17 @@ void TDocForm::CreateComponents()
     CreateToolBar();
     CreatePopupMenus();
     CreateMenus();
+    CreatePrintPreviews();
     LoadGlyphs();
+}
+
+void TDocForm::CreatePrintPreviews()
+{
+    for (TPrintPreview** preview : {&PrintPreview1, &PrintPreview2, &PrintPreview3, &PrintPreview4, &PrintPreview5}) {
+        *preview = new TPrintPreview(this);
+        (*preview)->Title = "Print Preview";
+    }
+    PrintPreview2->ZoomOptions().SetMaxZoom(1000);
 }
 
 void TDocForm::CreateLists()
@@ -280,6 +296,7 @@ void TDocForm::CreateMenus()
     N2 = Help1->addSeparator();
     AboutScrivora1 = AddItem(Help1, "&About Scrivora...");
 
+    connect(PrinterSetup1, &QAction::triggered, this, &TDocForm::PrinterSetup1Click);
     connect(MemoryAvailable1, &QAction::triggered, this, &TDocForm::MemoryAvailable1Click);
     connect(Exit1, &QAction::triggered, this, &TDocForm::Exit1Click);
     connect(Normal1, &QAction::triggered, this, &TDocForm::Normal1Click);
@@ -410,6 +427,8 @@ void TDocForm::Metric1Click()
     English1->setChecked(false);
     Metric1->setChecked(true);
 }
+
+void TDocForm::PrinterSetup1Click() { PrinterSetupDialog1.Execute(); }
 
 void TDocForm::Exit1Click() { close(); }
 

@@ -8,8 +8,10 @@
 
 #include "doc_settings.h"
 #include "listing_model.h"
+#include "platform/print_dialogs.h"
 #include "platform/short_text.h"
 #include "platform/string_list.h"
+#include "scrivora/preview/preview_host.h"
 
 class QAction;
 class QGroupBox;
@@ -19,10 +21,11 @@ class QMenu;
 class TExplorerButton;
 class TPanel;
 class TPickList;
+class TPrintPreview;
 class TVyxBmp;
 class TZEMStatusBar;
 
-class TDocForm : public QMainWindow, public TDocSettings, public TListingModel {
+class TDocForm : public QMainWindow, public TDocSettings, public TListingModel, public TPreviewHost {
     Q_OBJECT
 public:
     TDocForm();
@@ -88,6 +91,15 @@ public:
     QAction* PrevProjMenu = nullptr;
     QAction* PrevIndexCreated = nullptr;
 
+    // Non-visual components.
+    TPrinterSetupDialog PrinterSetupDialog1;
+    TPrintDialog PrintDialog1;
+    TPrintPreview* PrintPreview1 = nullptr;  // project source
+    TPrintPreview* PrintPreview2 = nullptr;  // unit or selected routines
+    TPrintPreview* PrintPreview3 = nullptr;  // form text
+    TPrintPreview* PrintPreview4 = nullptr;  // routine list
+    TPrintPreview* PrintPreview5 = nullptr;  // index
+
     // The glyphs shown in front of list items: a unit, a form file, a function, a procedure,
     // a constructor or form object, a destructor.
     QPixmap Image1, Image8, Image7, Image5, Image3, Image9;
@@ -101,6 +113,12 @@ public:
     bool PrintCancelled = false;
     bool IndexAllowed = false;
     bool IndexCreated = false;
+
+    // What the preview engine reads and sets.
+    std::int16_t PreviewMeasure() const override { return Measure; }
+    bool PreviewIndexAllowed() const override { return IndexAllowed; }
+    void SetPreviewIndexCreated(bool created) override { IndexCreated = created; }
+    void SetPreviewPrintCancelled(bool cancelled) override { PrintCancelled = cancelled; }
 
     // Creation, closing and destruction with the settings file.
     void FormCreate();
@@ -144,6 +162,7 @@ private:
     void CreateToolBar();
     void CreateMenus();
     void CreatePopupMenus();
+    void CreatePrintPreviews();
     void CreateLists();
     void CreateStatusBar();
     void LoadGlyphs();

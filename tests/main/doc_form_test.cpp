@@ -2,9 +2,12 @@
 
 #include "platform/application_hints.h"
 #include "platform/explorer_button.h"
+#include "platform/print_dialogs.h"
+#include "platform/printer.h"
 #include "scrivora/controls/pick_list.h"
 #include "scrivora/controls/status_bar.h"
 #include "scrivora/main/memory_form.h"
+#include "scrivora/preview/print_preview.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -172,6 +175,33 @@ TEST_F(MainWindowTest, free_resources_window_opens_once_and_is_only_brought_to_t
     EXPECT_TRUE(MemoryFrm->isVisible());
     DocForm->close();
     EXPECT_FALSE(MemoryFrm->isVisible());
+}
+
+TEST_F(MainWindowTest, printer_setup_runs_the_set_up_dialog_on_the_program_printer)
+{
+    Start();
+    TPrinter* shownOn = nullptr;
+    SetPrinterSetupHandler([&](TPrinter& printer) {
+        shownOn = &printer;
+        return true;
+    });
+    DocForm->PrinterSetup1->trigger();
+    SetPrinterSetupHandler({});
+    EXPECT_EQ(shownOn, &Printer());
+}
+
+TEST_F(MainWindowTest, previews_carry_their_titles_and_the_unit_preview_its_zoom_limit)
+{
+    Start();
+    for (TPrintPreview* preview : {DocForm->PrintPreview1, DocForm->PrintPreview2, DocForm->PrintPreview3,
+                                   DocForm->PrintPreview4, DocForm->PrintPreview5})
+        EXPECT_EQ(preview->Title, "Print Preview");
+    EXPECT_EQ(DocForm->PrintPreview2->ZoomOptions().MaxZoom(), 1000);
+    EXPECT_EQ(&PreviewHost(), DocForm);
+    DocForm->Metric1->trigger();
+    EXPECT_EQ(PreviewHost().PreviewMeasure(), 1);
+    PreviewHost().SetPreviewIndexCreated(true);
+    EXPECT_TRUE(DocForm->IndexCreated);
 }
 
 TEST_F(MainWindowTest, label_follows_the_left_edge_of_the_routine_list)
