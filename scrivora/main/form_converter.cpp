@@ -1,6 +1,7 @@
 #include "form_converter.h"
 
 #include "extended_real.h"
+#include "platform/file_names.h"
 #include "platform/pascal_text.h"
 
 #include <QFile>
@@ -247,13 +248,15 @@ FormTextResult ConvertFormBytes(std::string_view bytes)
     }
 }
 
-std::string FormTextFileNameFor(const std::string& name) { return ChangeFileExt(name, ".SKT"); }
-
-bool ConvertFormToText(const std::string& name)
+bool ConvertFormToText(const std::string& name, ShortText<128>& FormTextFileName)
 {
-    const std::optional<QByteArray> form = ReadWholeFile(ChangeFileExt(name, ".DFM"));
+    const std::string formName = ChangeFileExt(name, ".DFM");
+    const std::string formFile = ResolveExistingFile(formName).value_or(formName);
+    const std::string textFile = ChangeFileExt(formFile, ".SKT");
+    FormTextFileName = textFile;
+    const std::optional<QByteArray> form = ReadWholeFile(formFile);
     if (!form) return false;
     const FormTextResult result =
         ConvertFormBytes(std::string_view(form->constData(), static_cast<std::size_t>(form->size())));
-    return result.ok && WriteWholeFile(FormTextFileNameFor(name), result.text);
+    return result.ok && WriteWholeFile(textFile, result.text);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Conversion of a binary form file (a 16-bit resource holding a "TPF0" component stream)
 // into its text form, lines ended by CR LF.
+#include "platform/short_text.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,8 @@ struct FormTextResult {
 // kMaxFormNesting) fails with kInvalidStreamFormat.
 FormTextResult ConvertFormBytes(std::string_view bytes);
 
-// The text file written for the form file `name`: its extension replaced by ".SKT".
-std::string FormTextFileNameFor(const std::string& name);
-
-// Reads the form file `name` (its extension taken as ".DFM"), converts it and writes the
-// text beside it as FormTextFileNameFor(name). The text file is replaced only when the whole
-// conversion succeeds, so a failure leaves an existing text file as it was.
-bool ConvertFormToText(const std::string& name);
+// Reads the form file `name` (its extension taken as ".DFM", found without regard to letter
+// case), converts it and writes the text beside it with the extension ".SKT"; that name goes
+// to FormTextFileName, also when the conversion fails. The text file is replaced only when
+// the whole conversion succeeds, so a failure leaves an earlier text file as it was.
+bool ConvertFormToText(const std::string& name, ShortText<128>& FormTextFileName);

@@ -1,24 +1,24 @@
 #include "form_scanner.h"
 
 #include "text_helpers.h"
+#include "token_spacing.h"
 
 #include <array>
 
 namespace {
 
-struct Replacement {
-    std::string_view find;
-    std::string_view replaceWith;
-};
-
-// The unit scanner's first 18 steps, then the form's own: ") ;" is joined before the blanks
-// are reduced, and quoted commas are left alone.
-constexpr std::array<Replacement, 27> kFormReplacements{{
-    {"\t", " "}, {"{", " { "}, {"}", " } "}, {"(", " ( "}, {")", " ) "}, {"[", " ["},
-    {"]", "] "}, {"+", " + "}, {"-", " - "}, {",", ", "}, {";", "; "}, {"*", " * "},
-    {"=", " = "}, {":", " : "}, {":  =", ":="}, {"(  *", "(*"}, {"*  )", "*)"}, {"'", " ' "},
-    {") ;", ");"}, {"    ", " "}, {"   ", " "}, {"  ", " "}, {"' (* '", "'(*'"},
-    {"' *) '", "'*)'"}, {"' { '", "'{'"}, {"' } '", "'}'"}, {"{ @newpage }", "@@@@@"},
+// After the shared token spacing: ") ;" is joined before the blanks are reduced, and quoted
+// commas are left alone.
+constexpr std::array<TextReplacement, 9> kFormReplacements{{
+    {") ;", ");"},
+    {"    ", " "},
+    {"   ", " "},
+    {"  ", " "},
+    {"' (* '", "'(*'"},
+    {"' *) '", "'*)'"},
+    {"' { '", "'{'"},
+    {"' } '", "'}'"},
+    {"{ @newpage }", "@@@@@"},
 }};
 
 }  // namespace
@@ -27,8 +27,8 @@ std::string NormaliseFormLine(std::string_view line, bool lower)
 {
     std::string text = CutText(TrimText(lower ? LowerCase(line) : std::string(line)) + " ");
     std::string scratch;
-    for (const Replacement& step : kFormReplacements)
-        ReplaceAllInPlace(text, step.find, step.replaceWith, scratch);
+    ApplyReplacements(text, kTokenSpacing, scratch);
+    ApplyReplacements(text, kFormReplacements, scratch);
     return text;
 }
 

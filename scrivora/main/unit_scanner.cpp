@@ -1,38 +1,16 @@
 #include "unit_scanner.h"
 
 #include "text_helpers.h"
+#include "token_spacing.h"
 
 #include <array>
 #include <utility>
 
 namespace {
 
-struct Replacement {
-    std::string_view find;
-    std::string_view replaceWith;
-};
-
-// Spaces out the tokens of a line; later steps join again what earlier ones split apart
-// (":=", "(*", "*)", quoted brackets) and reduce runs of blanks. The order matters.
-constexpr std::array<Replacement, 28> kUnitReplacements{{
-    {"\t", " "},
-    {"{", " { "},
-    {"}", " } "},
-    {"(", " ( "},
-    {")", " ) "},
-    {"[", " ["},
-    {"]", "] "},
-    {"+", " + "},
-    {"-", " - "},
-    {",", ", "},
-    {";", "; "},
-    {"*", " * "},
-    {"=", " = "},
-    {":", " : "},
-    {":  =", ":="},
-    {"(  *", "(*"},
-    {"*  )", "*)"},
-    {"'", " ' "},
+// After the shared token spacing: blanks reduced, ") ;" joined, and the blanks removed that
+// the spacing put between a quote and a comment bracket or comma beside it.
+constexpr std::array<TextReplacement, 10> kUnitReplacements{{
     {"    ", " "},
     {"   ", " "},
     {"  ", " "},
@@ -186,7 +164,8 @@ void ScanPhysicalLine(std::string_view physicalLine, const UnitScanOptions& opti
     line.assign(physicalLine.substr(0, kMaxText));
     if (options.Lower == 1) for (char& c : line) c = LowerChar(c);
     line.assign(TrimmedView(line));
-    for (const auto& step : kUnitReplacements) ReplaceAllInPlace(line, step.find, step.replaceWith, scratch);
+    ApplyReplacements(line, kTokenSpacing, scratch);
+    ApplyReplacements(line, kUnitReplacements, scratch);
     LogicalLineBuilder builder(options, UnitLines, flags);
     std::size_t index = 0;
     ForEachFragment(line, " ", [&](std::string_view word) { builder.AddWord(word, index++); });

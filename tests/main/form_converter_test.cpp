@@ -238,3 +238,59 @@ TEST(FormConverter, truncated_stream_fails_cleanly_at_every_length)
 }
 
 }  // namespace
+
+namespace {
+
+class FormTextFile : public testing::Test {
+protected:
+    std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+    void Write(const char* name, const std::string& bytes) const
+    {
+        std::ofstream(PathOf(name), std::ios::binary) << bytes;
+    }
+
+    std::string Read(const char* name) const
+    {
+        std::ifstream in(PathOf(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir dir_;
+    ShortText<128> formTextFileName_;
+};
+
+TEST_F(FormTextFile, text_is_written_beside_the_form_found_without_regard_to_case)
+{
+    Write("Main.dfm", PartExample());
+    ASSERT_TRUE(ConvertFormToText(PathOf("main.DFM"), formTextFileName_));
+    EXPECT_EQ(formTextFileName_.str(), PathOf("Main.SKT"));
+    EXPECT_EQ(Read("Main.SKT"), ConvertFormBytes(PartExample()).text);
+}
+
+TEST_F(FormTextFile, failed_conversion_keeps_the_earlier_text_file)
+{
+    Write("Main.dfm", PartExample().substr(0, 40));
+    Write("Main.SKT", "earlier text\r\n");
+    EXPECT_FALSE(ConvertFormToText(PathOf("Main.dfm"), formTextFileName_));
+    EXPECT_EQ(Read("Main.SKT"), "earlier text\r\n");
+    EXPECT_EQ(Files(), (QStringList{"Main.SKT", "Main.dfm"}));
+}
+
+TEST_F(FormTextFile, form_saved_as_text_is_not_converted)
+{
+    Write("Text.dfm", CrLfLines({"object Form1: TForm1", "end"}));
+    EXPECT_FALSE(ConvertFormToText(PathOf("Text.dfm"), formTextFileName_));
+    EXPECT_EQ(Files(), QStringList{"Text.dfm"});
+}
+
+TEST_F(FormTextFile, missing_form_fails_but_names_the_text_file)
+{
+    EXPECT_FALSE(ConvertFormToText(PathOf("gone.dfm"), formTextFileName_));
+    EXPECT_EQ(formTextFileName_.str(), PathOf("gone.SKT"));
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+}  // namespace
