@@ -144,6 +144,11 @@ public:
 
     // ---- Handlers of the other parts of the main window (one block each) ----
 
+    // Form files (doc_form_forms.cpp).
+    void ScanFormFile();
+    // The highlighted item of PickList1 completed from ProjectDirectory.
+    std::string HighlightedFilePath() const;
+
     // Routine selection and copying (doc_form_copy.cpp).
     void CollectSelectedRoutines();
     void CopyBtnClick();

@@ -23,6 +23,7 @@ struct TListingModel {
     ShortText<128> ActiveUnitPath;
     ShortText<128> MainFileName;
     ShortText<128> ProjectDirectory;
+    ShortText<128> FormTextFileName;
     bool ProjectLoaded = false;
     std::int16_t FormFileLoaded = 0;
     bool ListingIsForm = false;

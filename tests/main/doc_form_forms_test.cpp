@@ -1,0 +1,72 @@
+#include "form_stream_builder.h"
+#include "main_window_fixture.h"
+
+#include "scrivora/controls/pick_list.h"
+#include "scrivora/controls/status_bar.h"
+#include "scrivora/main/form_converter.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+std::string PanelForm()
+{
+    FormStreamBuilder form;
+    form.Header().Object("TForm1", "Form1").Property("Caption").String("Main").End();
+    form.Object("TPanel").Property("Align").Ident("alTop").End();
+    form.Object("TButton", "Button1").Property("Left").Int8(8).End().End();
+    return form.End().End().End().Bytes();
+}
+
+class FormFileTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        Start();
+        formFile_ = dir_.filePath("Panels.dfm").toStdString();
+        std::ofstream(formFile_, std::ios::binary) << PanelForm();
+        DocForm->PickList1->AddItem(LowerCase(formFile_), DocForm->Image8);
+        DocForm->PickList1->SetItemIndex(0);
+    }
+
+    QTemporaryDir dir_;
+    std::string formFile_;
+};
+
+TEST_F(FormFileTest, scan_lists_every_object_line_with_its_index)
+{
+    ASSERT_TRUE(ConvertFormToText(formFile_, DocForm->FormTextFileName));
+    DocForm->ScanFormFile();
+
+    EXPECT_EQ(DocForm->UnitLines.Strings(),
+              (std::vector<std::string>{"object Form1 : TForm1 ", "Caption = ' Main ' ", "object TPanel ",
+                                        "Align = alTop ", "object Button1 : TButton ", "Left = 8 ",
+                                        "end ", "end ", "end "}));
+    EXPECT_EQ(DocForm->RoutineEntries.Strings(),
+              (std::vector<std::string>{"object form1 : tform1 |0", "object tpanel |2",
+                                        "object button1 : tbutton |4"}));
+    EXPECT_EQ(DocForm->PickList2->ItemTexts(),
+              (std::vector<std::string>{"object button1 : tbutton", "object form1 : tform1",
+                                        "object tpanel"}));
+    EXPECT_FALSE(DocForm->PickList2->ItemGlyph(0).isNull());
+    EXPECT_TRUE(DocForm->ListingIsForm);
+    EXPECT_EQ(DocForm->ActiveUnitPath.str(), LowerCase(formFile_));
+    EXPECT_EQ(DocForm->ZEMStatusBar1->StatPanel().Caption(), " Parsing file please wait...");
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(FormFileTest, missing_text_file_warns_and_leaves_the_lists_empty)
+{
+    DocForm->UnitLines.Add("stale");
+    DocForm->ActiveUnitPath = "stale";
+    DocForm->FormTextFileName = dir_.filePath("Panels.SKT").toStdString();
+    DocForm->ScanFormFile();
+
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, LowerCase(formFile_) + " not found.");
+    EXPECT_TRUE(DocForm->UnitLines.Empty());
+    EXPECT_EQ(DocForm->PickList2->Count(), 0);
+    EXPECT_TRUE(DocForm->ActiveUnitPath.empty());
+}
+
+}  // namespace
