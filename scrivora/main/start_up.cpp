@@ -5,6 +5,8 @@
 #include "doc_form.h"
 #include "memory_form.h"
 
+#include <QApplication>
+
 std::vector<std::unique_ptr<QWidget>>& TApplicationForms::Forms()
 {
     static std::vector<std::unique_ptr<QWidget>> forms;
@@ -32,4 +34,12 @@ void FreeForms()
     frmCopy = nullptr;
     AboutZNT = nullptr;
     DocForm = nullptr;
+}
+
+int RunMessageLoop()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(DocForm, &TDocForm::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    DocForm->show();
+    return QApplication::exec();
 }

@@ -24,3 +24,7 @@ private:
 // DocForm, AboutZNT, the copy window, the Format dialog and MemoryFrm, in this order.
 void CreateForms();
 void FreeForms();
+
+// Shows the main window and runs the message loop until the main window has closed, whatever
+// other windows are still open; returns the loop's exit code.
+int RunMessageLoop();
