@@ -7,6 +7,8 @@
 enum MessageBoxFlags : unsigned {
     MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,
     MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5,
+    // Button sets of the class library's message dialogs that Windows' own boxes lack.
+    MB_CANCELONLY = 0x7, MB_OKCANCELIGNORE = 0x8,
     MB_ICONHAND = 0x10, MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20, MB_ICONEXCLAMATION = 0x30,
     MB_ICONINFORMATION = 0x40, MB_ICONASTERISK = 0x40,
     MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200,
