@@ -109,24 +109,14 @@ std::unique_ptr<RecordingPrintDevice> RecordingPrintDevice::Letter(int pixelsPer
 
 void RecordingPrintDevice::SetJobTitle(const std::string& title)
 {
-    jobs_.push_back({title, device_.Pages().size(), false});
+    jobs_.push_back({title, {}, false});
+    device_.RecordInto(&jobs_.back().pages);
     device_.StartPage();
 }
 
 void RecordingPrintDevice::DiscardJob()
 {
     if (!jobs_.empty()) jobs_.back().discarded = true;
-}
-
-std::vector<RecordedJob> RecordingPrintDevice::Jobs() const
-{
-    std::vector<RecordedJob> jobs;
-    const auto& pages = device_.Pages();
-    for (std::size_t i = 0; i < jobs_.size(); ++i) {
-        const std::size_t end = i + 1 < jobs_.size() ? jobs_[i + 1].firstPage : pages.size();
-        jobs.push_back({jobs_[i].title, {pages.begin() + jobs_[i].firstPage, pages.begin() + end}, jobs_[i].discarded});
-    }
-    return jobs;
 }
 
 bool RecordingPrintDevice::NewPage()

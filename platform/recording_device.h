@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 #include <QPoint>
 #include <QSize>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,11 @@ public:
     ~RecordingPaintDevice() override;
 
     QPaintEngine* paintEngine() const override;
-    std::vector<RecordedPage>& Pages() { return pages_; }
-    const std::vector<RecordedPage>& Pages() const { return pages_; }
-    void StartPage() { pages_.emplace_back(); }
+    std::vector<RecordedPage>& Pages() { return *pages_; }
+    const std::vector<RecordedPage>& Pages() const { return *pages_; }
+    void StartPage() { pages_->emplace_back(); }
+    // Records into another list of pages from now on (nullptr: the device's own).
+    void RecordInto(std::vector<RecordedPage>* pages) { pages_ = pages ? pages : &ownPages_; }
     QPoint OriginOffset() const { return originOffset_; }
 
 protected:
@@ -56,7 +59,8 @@ private:
     QSize size_;
     int dpiX_, dpiY_;
     QPoint originOffset_;
-    std::vector<RecordedPage> pages_;
+    std::vector<RecordedPage> ownPages_;
+    std::vector<RecordedPage>* pages_ = &ownPages_;
     std::unique_ptr<RecordingEngine> engine_;
 };
 
@@ -82,15 +86,10 @@ public:
     void DiscardJob() override;
 
     // Every job begun, in order; the last one gets the pages drawn now.
-    std::vector<RecordedJob> Jobs() const;
+    const std::deque<RecordedJob>& Jobs() const { return jobs_; }
 
 private:
     DeviceGeometry geometry_;
     RecordingPaintDevice device_;
-    struct JobStart {
-        std::string title;
-        std::size_t firstPage;
-        bool discarded;
-    };
-    std::vector<JobStart> jobs_;
+    std::deque<RecordedJob> jobs_;
 };

@@ -101,27 +101,32 @@ void TPrintPreview::Print()
         }
     }
 
+    // The job opens when its first page is about to print, and a page is begun only once
+    // the one before it is done and printing goes on: a cancelled run leaves no blank sheet.
     PrintJobGuard jobGuard;
     if (!endsBeforeRange) {
-        Printer().Title = info.Title;
-        Printer().BeginDoc();
         TSpecialCanvas surface("Print");
         surface.BeginPrinting();
-        surface.InitPageMetrics();
         status->SetStatusTitle(info.Title);
         for (;;) {
-            Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
             QCoreApplication::processEvents();
             if (status->Cancelled) {
-                Printer().Abort();
+                if (Printer().Printing()) Printer().Abort();
                 break;
             }
+            if (Printer().Printing()) {
+                Printer().NewPage();
+            } else {
+                Printer().Title = info.Title;
+                Printer().BeginDoc();
+                surface.InitPageMetrics();
+            }
+            Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
             ++p;
             status->SetStatusPage(p);
             info.PageNumber = p;
             OnPrintPage(Info, surface);
             if (info.LastPage || p >= toPage || p == kLastPossiblePage) break;
-            Printer().NewPage();
         }
         if (Printer().Printing()) Printer().EndDoc();
     }

@@ -1,0 +1,116 @@
+// Real print runs to PDF files through Qt's printer, read back with poppler's tools.
+#include "test_page_source.h"
+
+#include "preview/preview_host.h"
+#include "preview/print_preview.h"
+
+#include "platform/print_dialogs.h"
+#include "platform/printer.h"
+#include "support/answering_message_box.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return "<" + program.toStdString() + " failed>";
+    return process.readAllStandardOutput().toStdString();
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        parts.push_back(text.substr(start, end - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The non-empty lines of each page of the PDF, as pdftotext reads them.
+std::vector<std::vector<std::string>> PdfPageLines(const QString& file)
+{
+    std::vector<std::vector<std::string>> pages;
+    const auto texts = Split(RunTool("pdftotext", {file, "-"}), '\f');
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {   // the text ends with a form feed
+        std::vector<std::string> lines;
+        for (const std::string& line : Split(texts[i], '\n'))
+            if (!line.empty()) lines.push_back(line);
+        pages.push_back(lines);
+    }
+    return pages;
+}
+
+class PdfPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetPrinterDevice(MakeQtPrintDevice());
+        SetPrintDialogHandler([this](TPrintDialog& dialog) {
+            QPrinter& qt = *Printer().QtPrinter();
+            qt.setOutputFormat(QPrinter::PdfFormat);
+            qt.setOutputFileName(pdf);
+            qt.setPageSize(QPageSize(QPageSize::Letter));
+            qt.setResolution(300);
+            if (fromPage) dialog.FromPage = fromPage;
+            if (toPage) dialog.ToPage = toPage;
+            return true;
+        });
+        source.Attach(preview);
+    }
+    void TearDown() override { SetPrintDialogHandler({}); }
+
+    QTemporaryDir dir;
+    QString pdf = dir.filePath("listing.pdf");
+    AnsweringMessageBox boxes;
+    TestPageSource source;
+    TPrintPreview preview;
+    std::int16_t fromPage = 0, toPage = 0;
+};
+
+TEST_F(PdfPrintTest, thirty_pages_come_out_as_searchable_text_in_the_fonts_asked_for)
+{
+    preview.Print();
+    const auto pages = PdfPageLines(pdf);
+    ASSERT_EQ(pages.size(), 30u);
+    for (int page = 1; page <= 30; ++page) {
+        std::vector<std::string> expected{TestPageSource::HeadingText(page)};
+        for (int line = 1; line <= source.linesPerPage; ++line) expected.push_back(TestPageSource::LineText(page, line));
+        EXPECT_EQ(pages[page - 1], expected) << "page " << page;
+    }
+    const std::string fonts = RunTool("pdffonts", {pdf});
+    EXPECT_NE(fonts.find("LiberationMono-Bold"), std::string::npos) << fonts;   // Courier New, bold
+    EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;        // Arial
+    const auto rows = Split(fonts, '\n');
+    const std::size_t embedded = rows.at(0).find("emb");
+    for (std::size_t row = 2; row < rows.size(); ++row)
+        if (!rows[row].empty()) EXPECT_EQ(rows[row].substr(embedded, 3), "yes") << rows[row];
+}
+
+TEST_F(PdfPrintTest, a_page_range_prints_only_its_pages)
+{
+    fromPage = 5;
+    toPage = 7;
+    preview.Print();
+    const auto pages = PdfPageLines(pdf);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].front(), "Page 5");
+    EXPECT_EQ(pages[2].front(), "Page 7");
+}
+
+TEST_F(PdfPrintTest, a_range_past_the_end_writes_no_file_and_returns)
+{
+    fromPage = 31;
+    preview.Print();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(source.ended, 1);
+}
+
+} // namespace
