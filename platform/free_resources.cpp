@@ -1,15 +1,17 @@
 #include "free_resources.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <dirent.h>
 #include <sys/resource.h>
-#include <unistd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,18 +61,31 @@ int GdiPercentFree()
     return PercentFree(open, SoftLimit(RLIMIT_NOFILE, 1 << 20));
 }
 
-// The process limit counts every thread of every process of the real user.
+bool IsProcessEntry(const char* name)
+{
+    if (*name == '\0') return false;
+    for (; *name; ++name)
+        if (*name < '0' || *name > '9') return false;
+    return true;
+}
+
+// The process limit counts every thread of every process of the real user; a task directory
+// has one link per thread beside its own two.
 std::int64_t TasksOfUser(uid_t user)
 {
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return 0;
     std::int64_t tasks = 0;
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isProcess = false;
-        entry.toInt(&isProcess);
-        if (!isProcess) continue;
-        const QFileInfo info(proc.filePath(entry));
-        if (info.ownerId() == user) tasks += EntriesIn(proc.filePath(entry) + "/task");
+    while (const dirent* entry = ::readdir(proc)) {
+        if (!IsProcessEntry(entry->d_name)) continue;
+        const std::string process = std::string("/proc/") + entry->d_name;
+        struct stat status {};
+        if (::stat(process.c_str(), &status) != 0 || status.st_uid != user) continue;
+        struct stat taskStatus {};
+        if (::stat((process + "/task").c_str(), &taskStatus) == 0 && taskStatus.st_nlink > 2)
+            tasks += static_cast<std::int64_t>(taskStatus.st_nlink) - 2;
     }
+    ::closedir(proc);
     return tasks;
 }
 

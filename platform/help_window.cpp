@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <map>
@@ -54,6 +55,13 @@ void SetApplicationHelpFile(const std::string& fileName) { HelpFileName() = file
 const std::string& ApplicationHelpFile() { return HelpFileName(); }
 
 bool HelpContext(int context) { return THelpWindow::Instance()->ShowContext(ApplicationHelpFile(), context); }
+
+void SetHelpContext(QWidget* window, int context)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [context] { HelpContext(context); });
+}
 
 THelpWindow* THelpWindow::Instance()
 {

@@ -13,6 +13,8 @@ const std::string& ApplicationHelpFile();
 
 // Opens the application's help file at a context; false when the file or context is missing.
 bool HelpContext(int context);
+// F1 anywhere in the window opens the application's help file at the window's context.
+void SetHelpContext(QWidget* window, int context);
 
 class THelpWindow : public QWidget {
     Q_OBJECT

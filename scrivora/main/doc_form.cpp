@@ -93,6 +93,7 @@ TDocForm::TDocForm()
     setWindowTitle(QStringLiteral("Scrivora"));
     setFont(DialogFont(-11));
     setWindowIcon(Picture("scriva_icon"));
+    SetHelpContext(this, 1000);
     CreateComponents();
     resize(640, 480);
     CentreOnScreen(this);

@@ -2,6 +2,7 @@
 
 #include "platform/help_window.h"
 
+#include <QShortcut>
 #include <QTextBrowser>
 
 namespace {
@@ -18,6 +19,20 @@ TEST_F(MainWindowTest, help_menu_opens_contents_and_index_of_the_program_help)
     EXPECT_EQ(THelpWindow::Instance()->CurrentContext(), 1003);
     EXPECT_EQ(THelpWindow::Instance()->Browser()->documentTitle(), "Scrivora Help Index");
     EXPECT_TRUE(messages.Shown().empty());
+    THelpWindow::Instance()->close();
+}
+
+TEST_F(MainWindowTest, f1_in_the_main_window_opens_the_contents_of_the_application_help)
+{
+    SetApplicationHelpFile("SCRIVA.HLP");
+    Start();
+    QShortcut* f1 = nullptr;
+    for (QShortcut* shortcut : DocForm->findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_F1)) f1 = shortcut;
+    ASSERT_NE(f1, nullptr);
+    emit f1->activated();
+    EXPECT_EQ(THelpWindow::Instance()->CurrentHelpFile(), "SCRIVA.HLP");
+    EXPECT_EQ(THelpWindow::Instance()->CurrentContext(), 1000);
     THelpWindow::Instance()->close();
 }
 
