@@ -21,6 +21,17 @@ void ForEachFragment(std::string_view text, std::string_view delimiter, OnFragme
         onFragment(text);
         return;
     }
+    if (delimiter.size() == 1) {
+        // The common case (words at blanks), without a library call per word.
+        std::size_t start = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] != delimiter.front()) continue;
+            onFragment(text.substr(start, at - start));
+            start = at + 1;
+        }
+        onFragment(text.substr(start));
+        return;
+    }
     for (;;) {
         const auto at = text.find(delimiter);
         if (at == std::string_view::npos) break;

@@ -3,6 +3,7 @@
 #include "text_helpers.h"
 #include "token_spacing.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -23,28 +24,88 @@ constexpr std::array<TextReplacement, 10> kUnitReplacements{{
     {"{ @newpage }", "@@@@@"},
 }};
 
-bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> choices)
+// The first 14 spacing steps each replace one character by a text made of that character
+// and blanks (the tab by a blank), so applying them in turn, cutting at 255 after each, gives
+// the same text as replacing every character once by its combined replacement and cutting at
+// the end.
+constexpr std::size_t kSingleCharacterSteps = 14;
+
+class SingleCharacterSteps {
+public:
+    SingleCharacterSteps()
+    {
+        for (std::size_t step = 0; step < kSingleCharacterSteps; ++step)
+            replacement_[static_cast<unsigned char>(kTokenSpacing[step].find.front())] =
+                kTokenSpacing[step].replaceWith;
+    }
+
+    void Apply(std::string& text, std::string& scratch) const
+    {
+        scratch.clear();
+        for (const char c : text) {
+            const std::string_view with = replacement_[static_cast<unsigned char>(c)];
+            if (with.empty()) scratch += c;
+            else scratch += with;
+            if (scratch.size() >= kMaxText) break;
+        }
+        if (scratch.size() > kMaxText) scratch.resize(kMaxText);
+        text.swap(scratch);
+    }
+
+private:
+    std::array<std::string_view, 256> replacement_{};
+};
+
+constexpr bool SingleCharacterStepsAreSingleCharacters()
 {
-    for (const auto choice : choices)
-        if (SameText(word, choice)) return true;
-    return false;
+    for (std::size_t step = 0; step < kSingleCharacterSteps; ++step)
+        if (kTokenSpacing[step].find.size() != 1) return false;
+    return true;
 }
+static_assert(SingleCharacterStepsAreSingleCharacters());
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// Which byte values a line may hold: a step whose search text has a character the line
+// lacks cannot match, so it is skipped without searching.
+class CharacterSet {
+public:
+    explicit CharacterSet(std::string_view text)
+    {
+        for (const char c : text) Add(c);
+    }
+    void Add(std::string_view text)
+    {
+        for (const char c : text) Add(c);
+    }
+    bool MayContain(std::string_view text) const { return Has(text.front()) && Has(text.back()); }
+
+private:
+    void Add(char c) { bits_[Byte(c) >> 6] |= std::uint64_t{1} << (Byte(c) & 63); }
+    bool Has(char c) const { return bits_[Byte(c) >> 6] & (std::uint64_t{1} << (Byte(c) & 63)); }
+    static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
+    std::array<std::uint64_t, 4> bits_{};
+};
+
+// No word rule concerns a word longer than "finally".
+constexpr std::size_t kLongestRuleWord = 7;
+
 // Builds the logical lines of one physical line from its words.
 class LogicalLineBuilder {
 public:
-    LogicalLineBuilder(const UnitScanOptions& options, TStringList& unitLines, UnitScanFlags& flags)
-        : options_(options), unitLines_(unitLines), flags_(flags)
+    // lineLength: the length of the normalised physical line, which no logical line exceeds.
+    LogicalLineBuilder(const UnitScanOptions& options, std::vector<std::string>& lines, UnitScanFlags& flags,
+                       std::size_t lineLength)
+        : options_(options), lines_(lines), flags_(flags), capacity_(std::min(lineLength + 1, kMaxText))
     {
         flags_ = {};
+        line_.reserve(capacity_);
     }
 
     void AddWord(std::string_view word, std::size_t index)
     {
-        ApplyWordRules(word, index);
+        if (!word.empty() && word.size() <= kLongestRuleWord) ApplyWordRules(word, index);
         if (line_.size() < kMaxText) {
             line_.append(word.substr(0, kMaxText - line_.size()));
             if (line_.size() < kMaxText) line_ += ' ';
@@ -53,158 +114,230 @@ public:
 
     void Finish()
     {
-        if (!line_.empty()) unitLines_.Add(std::move(line_));
+        if (!line_.empty()) lines_.push_back(std::move(line_));
     }
 
 private:
     void Emit()
     {
-        unitLines_.Add(std::move(line_));
+        lines_.push_back(std::move(line_));
         line_.clear();
+        line_.reserve(capacity_);
     }
 
     void ApplyWordRules(std::string_view word, std::size_t index)
     {
-        if (SameText(word, "{")) flags_.InBraceComment = 1;
-        else if (SameText(word, "}")) flags_.InBraceComment = 0;
-        else if (SameText(word, "(*")) flags_.InParenComment = 1;
-        else if (SameText(word, "*)")) flags_.InParenComment = 0;
+        ApplyCommentRule(word);
         if (index < 1 || flags_.InBraceComment || flags_.InParenComment) return;
         if (word == "'") flags_.InQuote = !flags_.InQuote;
         else if (word == ")" || word == ");") flags_.InQuote = 0;
         if (flags_.InQuote) return;
-        if (IsOneOf(word, {"end;", "end", "until", "asm"})) Emit();
-        const bool isBegin = SameText(word, "begin");
-        if ((isBegin || SameText(word, "case")) && options_.Begins == 1) Emit();
-        if (IsOneOf(word, {"try", "finally", "except", "repeat"})) inBlock_ = true;
-        if (inBlock_ && isBegin) Emit();
+        switch (LowerChar(word.front())) {
+        case 'a': if (SameText(word, "asm")) Emit(); break;
+        case 'b': if (SameText(word, "begin")) BeginRule(); break;
+        case 'c': if (SameText(word, "case") && options_.Begins == 1) Emit(); break;
+        case 'e':
+            if (SameText(word, "end;") || SameText(word, "end")) Emit();
+            else if (SameText(word, "except")) inBlock_ = true;
+            break;
+        case 'f': if (SameText(word, "finally")) inBlock_ = true; break;
+        case 'r': if (SameText(word, "repeat")) inBlock_ = true; break;
+        case 't': if (SameText(word, "try")) inBlock_ = true; break;
+        case 'u': if (SameText(word, "until")) Emit(); break;
+        default: break;
+        }
+    }
+
+    void ApplyCommentRule(std::string_view word)
+    {
+        if (word == "{") flags_.InBraceComment = 1;
+        else if (word == "}") flags_.InBraceComment = 0;
+        else if (word == "(*") flags_.InParenComment = 1;
+        else if (word == "*)") flags_.InParenComment = 0;
+    }
+
+    // With Begins on, "begin" starts a line; after "try", "finally", "except" or "repeat" it
+    // starts one too (so both together give an empty line).
+    void BeginRule()
+    {
+        if (options_.Begins == 1) Emit();
+        if (inBlock_) Emit();
     }
 
     const UnitScanOptions& options_;
-    TStringList& unitLines_;
+    std::vector<std::string>& lines_;
     UnitScanFlags& flags_;
+    std::size_t capacity_;
     std::string line_;
     bool inBlock_ = false;  // a "try", "finally", "except" or "repeat" was seen on this line
 };
 
-// The lower-case, trimmed form of a UnitLines entry.
+// The lower-case, trimmed form of a logical line.
 std::string LowerTrimmed(std::string_view entry) { return LowerCase(TrimmedView(entry)); }
 
-// Heading rules of pass 2, on the lines from index i on.
-class HeadingRules {
+// Pass 2 walks the lines once, moving each from the lines of pass 1 to the final list. A
+// join takes the next line into the current heading, and the list gets one blank line at its
+// end for it, so the number of lines stays what pass 1 produced.
+class HeadingPass {
 public:
-    HeadingRules(TStringList& unitLines, std::size_t index) : unitLines_(unitLines), index_(index)
+    explicit HeadingPass(std::vector<std::string>& source) : source_(source), count_(source.size())
     {
-        line_ = LowerTrimmed(unitLines_[index_]) + ' ';
+        result_.reserve(count_);
+    }
+
+    std::vector<RoutineHeading> Run(TStringList& RoutineEntries)
+    {
+        std::vector<RoutineHeading> headings;
+        bool inImplementation = false;
+        bool inClass = false;
+        for (std::size_t i = 0; i < count_; ++i) {
+            current_ = TakeNext();
+            SetLower();
+            lower_ += ' ';
+            if (StartsWith(lower_, "implementation ")) inImplementation = true;
+            if (inImplementation) {
+                const std::string_view withoutBlank(lower_.data(), lower_.size() - 1);
+                if (Contains(withoutBlank, "= class")) inClass = true;
+                if (StartsWith(withoutBlank, "end;")) inClass = false;
+                if (StartsWith(withoutBlank, "uses")) inClass = false;
+                if (!inClass) ListHeading(i, RoutineEntries, headings);
+            }
+            result_.push_back(std::move(current_));
+        }
+        return headings;
+    }
+
+    std::vector<std::string>& Result() { return result_; }
+
+private:
+    // The line after the current one: the next line of pass 1, or a blank line appended by
+    // an earlier join.
+    std::string TakeNext()
+    {
+        if (next_ < count_) return std::move(source_[next_++]);
+        --appendedBlanks_;
+        return " ";
+    }
+    bool HasLineAfterCurrent() const { return result_.size() + 1 < count_; }
+
+    void ListHeading(std::size_t index, TStringList& RoutineEntries, std::vector<RoutineHeading>& headings)
+    {
+        RoutineKind kind;
+        if (StartsWith(lower_, "function ")) {
+            ApplyFunctionRules();
+            kind = RoutineKind::Function;
+        } else if (StartsWith(lower_, "procedure ") || StartsWith(lower_, "constructor ") ||
+                   StartsWith(lower_, "destructor ")) {
+            ApplyProcedureRules();
+            kind = KindOfHeading(LowerTrimmed(current_));
+        } else {
+            return;
+        }
+        std::string heading = ListedHeadingText(current_);
+        RoutineEntries.Add(CutText(heading + " |" + IntToStr(static_cast<long long>(index))));
+        headings.push_back({std::move(heading), kind});
     }
 
     void ApplyFunctionRules()
     {
-        if (!Contains(line_, "(") && !Contains(line_, ") :") && !Contains(line_, ";")) Join();
+        if (!Contains(lower_, "(") && !Contains(lower_, ") :") && !Contains(lower_, ";")) Join();
         for (int pass = 0; pass < 2; ++pass)
-            if (Contains(line_, "(") && !Contains(line_, ") :")) Join();
-        if (!Contains(line_, ") :")) return;
-        const auto lastSemicolon = line_.rfind(';');
-        unitLines_.Put(index_, lastSemicolon == std::string::npos ? std::string() : line_.substr(0, lastSemicolon + 1));
+            if (Contains(lower_, "(") && !Contains(lower_, ") :")) Join();
+        if (!Contains(lower_, ") :")) return;
+        const auto lastSemicolon = lower_.rfind(';');
+        current_ = lastSemicolon == std::string::npos ? std::string() : lower_.substr(0, lastSemicolon + 1);
     }
 
     // Also for constructors and destructors.
     void ApplyProcedureRules()
     {
-        if (!Contains(line_, ");") && !Contains(line_, "(") && !Contains(line_, ";")) Join();
+        if (!Contains(lower_, ");") && !Contains(lower_, "(") && !Contains(lower_, ";")) Join();
         for (int pass = 0; pass < 2; ++pass)
-            if (Contains(line_, " (") && !Contains(line_, ");")) Join();
-        if (!Contains(line_, " (") || !Contains(line_, ");")) return;
-        unitLines_.Put(index_, line_.substr(0, line_.find(");") + 2));
+            if (Contains(lower_, " (") && !Contains(lower_, ");")) Join();
+        if (!Contains(lower_, " (") || !Contains(lower_, ");")) return;
+        current_ = lower_.substr(0, lower_.find(");") + 2);
     }
 
-private:
-    // Takes the next line into this heading; UnitLines keeps its number of entries.
     void Join()
     {
-        if (index_ + 1 >= unitLines_.Count()) return;
-        std::string joined(TrimmedView(unitLines_[index_]));
-        (joined += ' ') += TrimmedView(unitLines_[index_ + 1]);
-        unitLines_.Put(index_, CutText(joined));
-        unitLines_.Delete(index_ + 1);
-        unitLines_.Add(" ");
-        line_ = LowerTrimmed(unitLines_[index_]);
+        if (!HasLineAfterCurrent()) return;
+        const std::string next = TakeNext();
+        std::string joined(TrimmedView(current_));
+        (joined += ' ') += TrimmedView(next);
+        current_ = CutText(joined);
+        ++appendedBlanks_;
+        SetLower();
     }
 
-    TStringList& unitLines_;
-    std::size_t index_;
-    std::string line_;  // L: the heading in lower case
+    // L := entry i trimmed and lower-cased, in a buffer kept from line to line.
+    void SetLower()
+    {
+        lower_.assign(TrimmedView(current_));
+        for (char& c : lower_) c = LowerChar(c);
+    }
+
+    static RoutineKind KindOfHeading(std::string_view heading)
+    {
+        if (StartsWith(heading, "procedure ")) return RoutineKind::Procedure;
+        if (StartsWith(heading, "constructor ")) return RoutineKind::Constructor;
+        if (StartsWith(heading, "destructor ")) return RoutineKind::Destructor;
+        return RoutineKind::None;
+    }
+
+    // The heading as listed: lower case, without a comment that follows it.
+    static std::string ListedHeadingText(std::string_view entry)
+    {
+        std::string heading = LowerTrimmed(entry);
+        const auto brace = heading.find('{');
+        const auto parenComment = heading.find("(*");
+        if (brace != std::string::npos) heading.resize(brace);
+        if (parenComment != std::string::npos && parenComment < heading.size()) heading.resize(parenComment);
+        return heading;
+    }
+
+    std::vector<std::string>& source_;
+    const std::size_t count_;
+    std::size_t next_ = 0;
+    std::size_t appendedBlanks_ = 0;
+    std::vector<std::string> result_;
+    std::string current_;  // entry i
+    std::string lower_;    // L: entry i trimmed, in lower case
 };
-
-RoutineKind KindOfHeading(std::string_view heading)
-{
-    if (StartsWith(heading, "procedure ")) return RoutineKind::Procedure;
-    if (StartsWith(heading, "constructor ")) return RoutineKind::Constructor;
-    if (StartsWith(heading, "destructor ")) return RoutineKind::Destructor;
-    return RoutineKind::None;
-}
-
-// The heading as listed: lower case, without a comment that follows it.
-std::string ListedHeadingText(std::string_view entry)
-{
-    std::string heading = LowerTrimmed(entry);
-    const auto brace = heading.find('{');
-    const auto parenComment = heading.find("(*");
-    if (brace != std::string::npos) heading.resize(brace);
-    if (parenComment != std::string::npos && parenComment < heading.size()) heading.resize(parenComment);
-    return heading;
-}
 
 } // namespace
 
-void ScanPhysicalLine(std::string_view physicalLine, const UnitScanOptions& options, TStringList& UnitLines,
-                      UnitScanFlags& flags)
+void UnitScanner::AddPhysicalLine(std::string_view physicalLine)
 {
-    thread_local std::string line, scratch;
-    line.assign(physicalLine.substr(0, kMaxText));
-    if (options.Lower == 1) for (char& c : line) c = LowerChar(c);
-    line.assign(TrimmedView(line));
-    ApplyReplacements(line, kTokenSpacing, scratch);
-    ApplyReplacements(line, kUnitReplacements, scratch);
-    LogicalLineBuilder builder(options, UnitLines, flags);
+    line_.assign(physicalLine.substr(0, kMaxText));
+    if (options_.Lower == 1) for (char& c : line_) c = LowerChar(c);
+    line_.assign(TrimmedView(line_));
+    static const SingleCharacterSteps singleCharacterSteps;
+    singleCharacterSteps.Apply(line_, scratch_);
+    CharacterSet present(line_);
+    const auto applyStep = [&](const TextReplacement& step) {
+        if (!present.MayContain(step.find)) return;
+        ReplaceAllInPlace(line_, step.find, step.replaceWith, scratch_);
+        present.Add(step.replaceWith);
+    };
+    for (std::size_t i = kSingleCharacterSteps; i < kTokenSpacing.size(); ++i) applyStep(kTokenSpacing[i]);
+    for (const auto& step : kUnitReplacements) applyStep(step);
+    LogicalLineBuilder builder(options_, logicalLines_, flags_, line_.size());
     std::size_t index = 0;
-    ForEachFragment(line, " ", [&](std::string_view word) { builder.AddWord(word, index++); });
+    ForEachFragment(line_, " ", [&](std::string_view word) { builder.AddWord(word, index++); });
     builder.Finish();
 }
 
-std::vector<RoutineHeading> ListRoutineHeadings(TStringList& UnitLines, TStringList& RoutineEntries)
+std::vector<RoutineHeading> UnitScanner::Finish(TStringList& UnitLines, TStringList& RoutineEntries,
+                                                UnitScanFlags& flags)
 {
     RoutineEntries.Clear();
-    std::vector<RoutineHeading> headings;
-    bool inImplementation = false;
-    bool inClass = false;
-    const std::size_t count = UnitLines.Count();
-    std::string line;
-    for (std::size_t i = 0; i < count; ++i) {
-        line = LowerTrimmed(UnitLines[i]);
-        line += ' ';
-        if (StartsWith(line, "implementation ")) inImplementation = true;
-        if (!inImplementation) continue;
-        const std::string_view withoutBlank(line.data(), line.size() - 1);
-        if (Contains(withoutBlank, "= class")) inClass = true;
-        if (StartsWith(withoutBlank, "end;")) inClass = false;
-        if (StartsWith(withoutBlank, "uses")) inClass = false;
-        if (inClass) continue;
-        RoutineKind kind;
-        if (StartsWith(line, "function ")) {
-            HeadingRules(UnitLines, i).ApplyFunctionRules();
-            kind = RoutineKind::Function;
-        } else if (StartsWith(line, "procedure ") || StartsWith(line, "constructor ") ||
-                   StartsWith(line, "destructor ")) {
-            HeadingRules(UnitLines, i).ApplyProcedureRules();
-            kind = KindOfHeading(LowerTrimmed(UnitLines[i]));
-        } else {
-            continue;
-        }
-        std::string heading = ListedHeadingText(UnitLines[i]);
-        RoutineEntries.Add(CutText(heading + " |" + IntToStr(static_cast<long long>(i))));
-        headings.push_back({std::move(heading), kind});
-    }
+    HeadingPass pass(logicalLines_);
+    auto headings = pass.Run(RoutineEntries);
+    UnitLines.Clear();
+    for (auto& line : pass.Result()) UnitLines.Add(std::move(line));
+    logicalLines_.clear();
+    flags = {flags_.InQuote, 0, 0};
+    flags_ = {};
     return headings;
 }
 
@@ -212,10 +345,7 @@ std::vector<RoutineHeading> ScanUnitText(TextFileReader& reader, const UnitScanO
                                          TStringList& UnitLines, TStringList& RoutineEntries,
                                          UnitScanFlags& flags)
 {
-    UnitLines.Clear();
-    flags = {};
-    while (!reader.Eof()) ScanPhysicalLine(reader.ReadLine(), options, UnitLines, flags);
-    flags.InBraceComment = 0;
-    flags.InParenComment = 0;
-    return ListRoutineHeadings(UnitLines, RoutineEntries);
+    UnitScanner scanner(options);
+    while (!reader.Eof()) scanner.AddPhysicalLine(reader.ReadLine());
+    return scanner.Finish(UnitLines, RoutineEntries, flags);
 }

@@ -32,16 +32,27 @@ struct RoutineHeading {
     bool operator==(const RoutineHeading&) const = default;
 };
 
-// Pass 1 for one physical line: adds its logical lines to UnitLines.
-void ScanPhysicalLine(std::string_view line, const UnitScanOptions& options, TStringList& UnitLines,
-                      UnitScanFlags& flags);
+// Scans one unit: pass 1 line by line as the text is read, pass 2 when it is finished.
+class UnitScanner {
+public:
+    explicit UnitScanner(const UnitScanOptions& options) : options_(options) {}
 
-// Pass 2: rewrites heading lines in UnitLines, fills RoutineEntries (cleared first) and
-// returns the headings in source order.
-std::vector<RoutineHeading> ListRoutineHeadings(TStringList& UnitLines, TStringList& RoutineEntries);
+    // Pass 1 for one physical line: its logical lines.
+    void AddPhysicalLine(std::string_view line);
 
-// Both passes over every line the reader gives. UnitLines is cleared first; flags end with
-// both comment flags at 0 and InQuote as the last physical line left it.
+    // Pass 2 over the logical lines, which then go to UnitLines (cleared first). Fills
+    // RoutineEntries (cleared first) and returns the headings in source order; flags end
+    // with both comment flags at 0 and InQuote as the last physical line left it.
+    std::vector<RoutineHeading> Finish(TStringList& UnitLines, TStringList& RoutineEntries, UnitScanFlags& flags);
+
+private:
+    UnitScanOptions options_;
+    UnitScanFlags flags_;
+    std::vector<std::string> logicalLines_;
+    std::string line_, scratch_;
+};
+
+// Both passes over every line the reader gives.
 std::vector<RoutineHeading> ScanUnitText(TextFileReader& reader, const UnitScanOptions& options,
                                          TStringList& UnitLines, TStringList& RoutineEntries,
                                          UnitScanFlags& flags);

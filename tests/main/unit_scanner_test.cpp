@@ -1,5 +1,8 @@
 #include "scrivora/main/unit_scanner.h"
 
+#include "bench/generated_unit.h"
+#include "scrivora/main/text_helpers.h"
+
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,12 +11,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Pass 1 over the given physical lines.
+// The logical lines of the given physical lines (no "implementation": pass 2 changes nothing).
 Lines LogicalLines(const Lines& physical, UnitScanOptions options = {})
 {
-    TStringList unitLines;
+    UnitScanner scanner(options);
+    for (const auto& line : physical) scanner.AddPhysicalLine(line);
+    TStringList unitLines, routineEntries;
     UnitScanFlags flags;
-    for (const auto& line : physical) ScanPhysicalLine(line, options, unitLines, flags);
+    scanner.Finish(unitLines, routineEntries, flags);
     return unitLines.Strings();
 }
 
@@ -208,6 +213,35 @@ TEST_F(ScannedUnit, binary_garbage_scans_without_harm)
     ScanRaw("implementation\r\n" + garbage);
     EXPECT_GT(unitLines_.Count(), 1u);
     for (const auto& line : unitLines_.Strings()) EXPECT_LE(line.size(), 255u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScannedUnit, generated_unit_of_thousands_of_lines_lists_every_routine)
+{
+    constexpr int classes = 60;
+    const auto headings = ScanRaw(generated_unit::GenerateUnit(classes));
+    EXPECT_GT(unitLines_.Count(), 4000u);
+    ASSERT_EQ(headings.size(), std::size_t{classes * generated_unit::kRoutinesPerClass});
+    // The routines of the first class, counted by hand in the generator's text.
+    const std::vector<RoutineHeading> firstClass{
+        {"constructor torderrow0.create ( aowner : tcomponent );", RoutineKind::Constructor},
+        {"destructor torderrow0.destroy;", RoutineKind::Destructor},
+        {"function torderrow0.getitem ( index : integer ) : string;", RoutineKind::Function},
+        {"procedure torderrow0.setitem ( index : integer; const value : string );", RoutineKind::Procedure},
+        {"procedure torderrow0.paint;", RoutineKind::Procedure},
+        {"function torderrow0.total ( first, last : integer ) : longint;", RoutineKind::Function},
+    };
+    EXPECT_EQ(std::vector<RoutineHeading>(headings.begin(), headings.begin() + 6), firstClass);
+    EXPECT_EQ(headings.back().text, "function torderrow59.total ( first, last : integer ) : longint;");
+    // Every entry points at the line that holds its heading.
+    for (std::size_t i = 0; i < routineEntries_.Count(); ++i) {
+        const std::string& entry = routineEntries_[i];
+        const auto line = std::stoul(entry.substr(entry.rfind('|') + 1));
+        EXPECT_EQ(TrimText(LowerCase(unitLines_[line])), headings[i].text) << entry;
+    }
 }
 
 } // namespace
