@@ -21,6 +21,13 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view pr
     return true;
 }
 
+// The name of a 1-based day or month number; empty for the 0 of an invalid date.
+template <std::size_t N>
+std::string_view Name(const std::array<const char*, N>& names, int number)
+{
+    return number >= 1 && number <= int(N) ? names[std::size_t(number - 1)] : "";
+}
+
 std::size_t RunLength(std::string_view text, std::size_t at)
 {
     const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
@@ -130,7 +137,7 @@ private:
     {
         const std::size_t run = RunLength(pattern_, at_);
         const std::size_t used = run >= 4 ? 4 : run;
-        const std::string_view day = kDayNames[(date_.dayOfWeek() - 1) % 7];
+        const std::string_view day = Name(kDayNames, date_.dayOfWeek());
         if (used == 4) out_ += day;
         else if (used == 3) out_ += day.substr(0, 3);
         else out_ += Number(date_.day(), used);
@@ -143,7 +150,7 @@ private:
         const std::size_t run = RunLength(pattern_, at_);
         if (lastWasHour_) return Field(time_.minute(), false);
         const std::size_t used = run >= 4 ? 4 : run;
-        const std::string_view month = kMonthNames[(date_.month() - 1) % 12];
+        const std::string_view month = Name(kMonthNames, date_.month());
         if (used == 4) out_ += month;
         else if (used == 3) out_ += month.substr(0, 3);
         else out_ += Number(date_.month(), used);

@@ -165,6 +165,7 @@ void TDocForm::CreateComponents()
     CreateMenus();
     CreatePrintPreviews();
     LoadGlyphs();
+    ConnectLists();
 }
 
 void TDocForm::CreatePrintPreviews()
@@ -183,10 +184,12 @@ void TDocForm::CreateLists()
     PickList1->setFixedWidth(183);
     PickList1->SetColor(clWhite);
     SetUpPickList(PickList1, 18, "Double click to preview the selected unit.");
-    DragBar = NewPanel(Panel5, bvNone);
+    DragBar = new TDragPanel(Panel5);
+    DragBar->SetBevelOuter(bvNone);
     DragBar->SetBevelInner(bvRaised);
     DragBar->setFixedWidth(5);
     DragBar->setCursor(Qt::SplitHCursor);
+    DragBar->SetDragCursor(Qt::SplitHCursor);
     PickList2 = new TPickList(Panel5);
     PickList2->SetMultiSelect(true);
     SetUpPickList(PickList2, 16, "Double click to preview a selected function or procedure.");

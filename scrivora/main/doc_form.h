@@ -11,6 +11,7 @@
 #include "platform/print_dialogs.h"
 #include "platform/short_text.h"
 #include "platform/string_list.h"
+#include "scrivora/controls/pick_list.h"
 #include "scrivora/preview/preview_host.h"
 
 class QAction;
@@ -20,7 +21,6 @@ class QLineEdit;
 class QMenu;
 class TExplorerButton;
 class TPanel;
-class TPickList;
 class TPrintPreview;
 class TVyxBmp;
 class TZEMStatusBar;
@@ -42,7 +42,7 @@ public:
     QLabel* lbControls = nullptr;
     TPanel* Panel5 = nullptr;
     TPickList* PickList1 = nullptr;
-    TPanel* DragBar = nullptr;
+    TDragPanel* DragBar = nullptr;
     TPickList* PickList2 = nullptr;
     TPanel* Panel3 = nullptr;
     TZEMStatusBar* ZEMStatusBar1 = nullptr;
@@ -148,6 +148,31 @@ public:
     void ScanFormFile();
     // The highlighted item of PickList1 completed from ProjectDirectory.
     std::string HighlightedFilePath() const;
+
+    // The two lists, the splitter, Select and Clear, and the listing commands' states
+    // (doc_form_lists.cpp).
+    void ConnectLists();
+    void PickList1DrawItem(TPickList& control, QPainter& canvas, int index, const QRect& rect,
+                           TOwnerDrawState state);
+    void PickList2DrawItem(TPickList& control, QPainter& canvas, int index, const QRect& rect,
+                           TOwnerDrawState state);
+    void PickList2Click();
+    void PickList1MouseMove();
+    void PickList2MouseMove();
+    void SelectBtnClick();
+    void ClearBtnClick();
+    void FormResize();
+    void DragBarDragOver(QWidget& sender, QObject& source, int x, int y, TDragState state,
+                         bool& accept);
+    void PickList1DragOver(QWidget& sender, QObject& source, int x, int y, TDragState state,
+                           bool& accept);
+    void PickList2DragOver(QWidget& sender, QObject& source, int x, int y, TDragState state,
+                           bool& accept);
+    void PickList1DragDrop(QWidget& sender, QObject& source, int x, int y);
+    void PickList2DragDrop(QWidget& sender, QObject& source, int x, int y);
+    void UpdateListingCommands();
+    void DrawSplitterLine(TPickList& list, int x, TDragState state);
+    void EraseSplitterLine();
 
     // Routine selection and copying (doc_form_copy.cpp).
     void CollectSelectedRoutines();

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "01/02/07"},
         FormatCase{"short_names_and_quoted_text", "ddd mmm d 'at' h", At(2024, 2, 29, 7, 0),
                    "Thu Feb 29 at 7"},
-        FormatCase{"single_letter_marker", "h a/p", At(2024, 2, 29, 19, 0), "7 p"}),
+        FormatCase{"single_letter_marker", "h a/p", At(2024, 2, 29, 19, 0), "7 p"},
+        FormatCase{"invalid_date_gives_no_names", "dddd mmmm", QDateTime(), " "}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
