@@ -170,7 +170,12 @@ private:
         if (level > kMaxFormNesting) throw InvalidStream{};
     }
 
-    void Indent(int level) { text_.append(2 * static_cast<std::size_t>(level), ' '); }
+    // Every line starts here, so the text can outgrow its bound by one line at most.
+    void Indent(int level)
+    {
+        if (text_.size() > kMaxFormTextSize) throw InvalidStream{};
+        text_.append(2 * static_cast<std::size_t>(level), ' ');
+    }
 
     std::uint8_t PeekByte() const
     {
@@ -223,7 +228,7 @@ std::string ChangeFileExt(const std::string& name, const std::string& extension)
 std::optional<QByteArray> ReadWholeFile(const std::string& name)
 {
     QFile file(PathToQt(name));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(kMaxFormFileSize)) return std::nullopt;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return bytes;

@@ -9,6 +9,10 @@
 inline constexpr char kInvalidStreamFormat[] = "Invalid stream format";
 // Nesting of components and lists beyond this is not a form but damaged data.
 inline constexpr int kMaxFormNesting = 64;
+// Far beyond any real form; bounds the memory a damaged or hostile file can claim (deep
+// indentation multiplies the text of one byte more than a hundredfold).
+inline constexpr std::size_t kMaxFormFileSize = 16u << 20;
+inline constexpr std::size_t kMaxFormTextSize = 64u << 20;
 
 struct FormTextResult {
     bool ok = false;
@@ -18,7 +22,7 @@ struct FormTextResult {
 
 // Converts the bytes of a whole form file. Anything malformed (a bad header or signature,
 // an unknown value type, data cut short, counts beyond the data, nesting past
-// kMaxFormNesting) fails with kInvalidStreamFormat.
+// kMaxFormNesting, text past kMaxFormTextSize) fails with kInvalidStreamFormat.
 FormTextResult ConvertFormBytes(std::string_view bytes);
 
 // Reads the form file `name` (its extension taken as ".DFM", found without regard to letter

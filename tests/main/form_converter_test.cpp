@@ -181,6 +181,19 @@ std::string Nested(int components, int lists)
     return form.Bytes();
 }
 
+// One-byte list elements, each written on a line indented 62 levels.
+std::string DeeplyIndentedList(int count)
+{
+    Builder form;
+    form.Header();
+    for (int i = 0; i < 60; ++i) form.Object("TPanel", "P").End();
+    form.Object("TForm1").Property("Many").ListBegin();
+    for (int i = 0; i < count; ++i) form.Boolean(false);
+    form.End().End().End();
+    for (int i = 0; i < 60; ++i) form.End();
+    return form.Bytes();
+}
+
 std::vector<BadCase> BadCases()
 {
     const std::string good = PartExample();
@@ -205,6 +218,7 @@ std::vector<BadCase> BadCases()
         {"components_65_deep", Nested(kMaxFormNesting + 2, 0)},
         {"lists_thousands_deep", Nested(0, 5000)},
         {"components_thousands_deep", Nested(5000, 0)},
+        {"text_past_its_bound", DeeplyIndentedList(1 << 20)},
     };
 }
 
@@ -227,6 +241,7 @@ TEST(FormConverter, nesting_up_to_the_limit_converts)
     // The property value of a child stands at level 2, the innermost list's elements deeper.
     EXPECT_TRUE(ConvertFormBytes(Nested(1, kMaxFormNesting - 2)).ok);
     EXPECT_FALSE(ConvertFormBytes(Nested(1, kMaxFormNesting - 1)).ok);
+    EXPECT_TRUE(ConvertFormBytes(DeeplyIndentedList(1000)).ok);
 }
 
 TEST(FormConverter, truncated_stream_fails_cleanly_at_every_length)
