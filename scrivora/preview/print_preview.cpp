@@ -10,6 +10,7 @@
 #include "platform/printer.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <memory>
 
 namespace {
@@ -17,11 +18,12 @@ namespace {
 // Page numbers are 16-bit: no run goes past this page.
 constexpr std::int16_t kLastPossiblePage = 32767;
 
-// Clears the component's reference to the status window however the run ends.
+// The status window of one run, over the owner's window; the component's reference to it
+// is cleared however the run ends.
 class StatusWindowScope {
 public:
-    explicit StatusWindowScope(TPrintStatusForm*& reference)
-        : reference_(reference), window_(std::make_unique<TPrintStatusForm>())
+    StatusWindowScope(TPrintStatusForm*& reference, QWidget* ownerWindow)
+        : reference_(reference), window_(std::make_unique<TPrintStatusForm>(ownerWindow))
     {
         reference_ = window_.get();
     }
@@ -69,7 +71,7 @@ void TPrintPreview::Preview()
 void TPrintPreview::Print()
 {
     TPrintDialog dialog;
-    StatusWindowScope status(StatusWindow);
+    StatusWindowScope status(StatusWindow, qobject_cast<QWidget*>(parent()));
     dialog.poPageNums = true;
     dialog.MinPage = 1;
     dialog.MaxPage = kLastPossiblePage;
