@@ -4,6 +4,7 @@
 #include "memory_form.h"
 #include "platform/application_hints.h"
 #include "platform/classic_font.h"
+#include "platform/edit.h"
 #include "platform/explorer_button.h"
 #include "platform/help_window.h"
 #include "platform/ini_file.h"
@@ -19,7 +20,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -157,7 +157,7 @@ void TDocForm::CreateComponents()
     clientLayout->addWidget(Panel3);
     CreateStatusBar();
 
-    UColor = new QLineEdit(QStringLiteral("UColor"), this);
+    UColor = new TEdit(QStringLiteral("UColor"), this);
     UColor->setVisible(false);
 
     CreateToolBar();

@@ -17,8 +17,8 @@
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
+class TEdit;
 class TExplorerButton;
 class TPanel;
 class TPrintPreview;
@@ -46,7 +46,7 @@ public:
     TPickList* PickList2 = nullptr;
     TPanel* Panel3 = nullptr;
     TZEMStatusBar* ZEMStatusBar1 = nullptr;
-    QLineEdit* UColor = nullptr;
+    TEdit* UColor = nullptr;  // its Font is the font of the section words of unit listings
 
     TExplorerButton* OpenFileBtn = nullptr;
     TExplorerButton* FormatBtn = nullptr;
