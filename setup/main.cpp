@@ -1,44 +1,29 @@
-// The installer: reads the description on the setup medium (the directory current when it
-// starts) and asks for the destination directory.
+// The installer: installs the application that the description on the setup medium (the
+// directory current when it starts) names, from its full-screen main window.
 #include "dir_select.h"
-#include "platform/message_box.h"
+#include "main_form.h"
+#include "platform/application.h"
 #include "platform/pascal_text.h"
 #include "progress_form.h"
-#include "setup_list_reader.h"
-#include "setup_lists.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QTimer>
-#include <QWidget>
-#include <exception>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    TApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QX Setup Program"));
-    const std::string medium = QDir::currentPath().toStdString();
-    SetupState state;
+    const std::string medium = PathFromQt(QDir::currentPath());
 
-    QWidget frmMain;
-    frmMain.setWindowTitle(QApplication::applicationName());
-    TfrmDirSelect frmDirSelect(medium);
-    TfrmProgress frmProgress(state);
+    TfrmMain frmMain(medium);
+    // Kept above the full-screen window by being its transient windows.
+    TfrmDirSelect frmDirSelect(medium, &frmMain);
+    TfrmProgress frmProgress(frmMain.state, &frmMain);
+    frmMain.UseDialogs(frmDirSelect, frmProgress);
     QObject::connect(&frmDirSelect, &TfrmDirSelect::cancelPressed, &frmMain, &QWidget::close);
 
-    QTimer::singleShot(0, &frmMain, [&] {
-        try {
-            if (!load_setup_list(medium, state))
-                MessageBox("Error initializing Setup. Click CANCEL to quit setup, and check SETUP.LST file for "
-                           "errors.",
-                           "Warning", MB_OK | MB_ICONEXCLAMATION);
-            else
-                frmDirSelect.exec();
-        } catch (const std::exception& error) {
-            MessageBox(error.what(), TextFromQt(QApplication::applicationName()), MB_OK | MB_ICONHAND);
-        }
-        frmMain.close();
-    });
-    frmMain.showMaximized();
+    // Covers the screen also where no window manager carries out the full-screen request.
+    frmMain.setGeometry(frmMain.screen()->geometry());
+    frmMain.showFullScreen();
     return application.exec();
 }
