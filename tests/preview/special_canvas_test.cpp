@@ -191,6 +191,24 @@ TEST_F(SurfaceTest, a_positive_font_height_is_reported_as_a_corrupted_printer_fo
     }
 }
 
+TEST_F(SurfaceTest, an_equal_font_is_not_given_to_the_printer_again)
+{
+    TSpecialCanvas canvas("Paginate");
+    canvas.BeginPaginating();
+    TFont font;
+    font.SetName("Arial");
+    font.SetSize(10);
+    canvas.SetFont(font);
+    TFont& printerFont = Printer().Canvas().Font;
+    ASSERT_EQ(printerFont.Height(), -42);
+    printerFont.SetHeight(-41);                // still 10 points at 300 dpi
+    canvas.Font.SetColor(canvas.Font.Color());
+    EXPECT_EQ(printerFont.Height(), -41) << "same colour, size, name and style: left alone";
+    canvas.Font.SetName("Times New Roman");
+    EXPECT_EQ(printerFont.Height(), -42) << "a different font is handed over";
+    EXPECT_EQ(printerFont.Name(), "Times New Roman");
+}
+
 TEST_F(SurfaceTest, pen_changes_reach_the_printer_at_once)
 {
     Printer().BeginDoc();
