@@ -2,7 +2,6 @@
 
 #include "dir_select.h"
 #include "install_steps.h"
-#include "platform/application_errors.h"
 #include "platform/message_box.h"
 #include "platform/pascal_text.h"
 #include "progress_form.h"
@@ -122,21 +121,29 @@ bool TfrmMain::event(QEvent* event)
     return true;
 }
 
+void TfrmMain::RunSetup()
+{
+    if (!load_setup_list(mediumDir_, state)) {
+        MessageBox("Error initializing Setup. Click CANCEL to quit setup, and check SETUP.LST file for errors.",
+                   "Warning", MB_CANCELONLY | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!frmDirSelect_ || !frmProgress_ || frmDirSelect_->exec() != QDialog::Accepted) return;
+    ProgressWindowDisplay progress(*frmProgress_);
+    InstallSteps steps(state, {mediumDir_, frmDirSelect_->DestinationPath(), app_name}, progress, DDEClientConv);
+    steps.repaint_main = [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); };
+    run_install(steps, progress);
+}
+
 // Program Manager has no window on this system, so there is nothing to minimise before the
-// installation or to restore after it.
+// installation or to restore after it. An error raised on the way abandons the rest and is
+// shown as the application shows any error; every way out closes the window.
 void TfrmMain::start_setup()
 {
-    CallShowingExceptions([this] {
-        if (!load_setup_list(mediumDir_, state)) {
-            MessageBox("Error initializing Setup. Click CANCEL to quit setup, and check SETUP.LST file for errors.",
-                       "Warning", MB_CANCELONLY | MB_ICONEXCLAMATION);
-            return;
-        }
-        if (!frmDirSelect_ || !frmProgress_ || frmDirSelect_->exec() != QDialog::Accepted) return;
-        ProgressWindowDisplay progress(*frmProgress_);
-        InstallSteps steps(state, {mediumDir_, frmDirSelect_->DestinationPath(), app_name}, progress, DDEClientConv);
-        steps.repaint_main = [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); };
-        run_install(steps, progress);
-    });
+    try {
+        RunSetup();
+    } catch (const std::exception& error) {
+        MessageBox(error.what(), TextFromQt(QCoreApplication::applicationName()), MB_OK | MB_ICONSTOP);
+    }
     close();
 }

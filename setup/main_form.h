@@ -46,5 +46,6 @@ private:
 
     void FormShow();
     void show_app_title();
+    void RunSetup();
     void PlaceLabels();
 };
