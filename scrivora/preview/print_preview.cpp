@@ -51,6 +51,7 @@ void RequirePageEvents(const TPrintPreview& preview)
     if (!preview.OnPrintPage) throw PrintException("Print Page Function Not Assigned!");
 }
 
+// The run's page information, read afresh at every use: a page source may replace it.
 TPageInfo& StoredInfo(std::unique_ptr<TPageInfo>& info)
 {
     if (!info) throw PrintException("Begin Print Function stored no page information!");
@@ -84,7 +85,7 @@ void TPrintPreview::Print()
     status->SetStatusTitle("Initializing");
     std::unique_ptr<TPageInfo> Info;
     OnBeginPrint(Info);
-    TPageInfo& info = StoredInfo(Info);
+    StoredInfo(Info);   // OnBeginPrint must have stored one
     const std::int16_t toPage = dialog.ToPage;
     std::int16_t p = static_cast<std::int16_t>(std::max<int>(dialog.FromPage, 1) - 1);
 
@@ -97,9 +98,9 @@ void TPrintPreview::Print()
         for (std::int16_t j = 1; j <= p && !endsBeforeRange; ++j) {
             status->SetStatusTitle("Paginating Page " + IntToStr(j));
             status->repaint();
-            info.PageNumber = j;
+            StoredInfo(Info).PageNumber = j;
             OnPrintPage(Info, surface);
-            endsBeforeRange = info.LastPage;
+            endsBeforeRange = StoredInfo(Info).LastPage;
         }
     }
 
@@ -109,7 +110,7 @@ void TPrintPreview::Print()
     if (!endsBeforeRange) {
         TSpecialCanvas surface("Print");
         surface.BeginPrinting();
-        status->SetStatusTitle(info.Title);
+        status->SetStatusTitle(StoredInfo(Info).Title);
         for (;;) {
             QCoreApplication::processEvents();
             if (status->Cancelled) {
@@ -119,21 +120,21 @@ void TPrintPreview::Print()
             if (Printer().Printing()) {
                 Printer().NewPage();
             } else {
-                Printer().Title = info.Title;
+                Printer().Title = StoredInfo(Info).Title;
                 Printer().BeginDoc();
                 surface.InitPageMetrics();
             }
             Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
             ++p;
             status->SetStatusPage(p);
-            info.PageNumber = p;
+            StoredInfo(Info).PageNumber = p;
             OnPrintPage(Info, surface);
-            if (info.LastPage || p >= toPage || p == kLastPossiblePage) break;
+            if (StoredInfo(Info).LastPage || p >= toPage || p == kLastPossiblePage) break;
         }
         if (Printer().Printing()) Printer().EndDoc();
     }
-    const bool unfinished = p == kLastPossiblePage && !info.LastPage && !status->Cancelled;
-    const std::int16_t lastPaginated = info.PageNumber;
+    const bool unfinished = p == kLastPossiblePage && !StoredInfo(Info).LastPage && !status->Cancelled;
+    const std::int16_t lastPaginated = StoredInfo(Info).PageNumber;
 
     if (!OnEndPrint) throw PrintException("End Print Function Not Assigned!");
     OnEndPrint(Info);

@@ -202,7 +202,9 @@ TEST_F(PrintRunTest, a_missing_page_event_is_reported_and_leaves_no_job_open)
     struct Case { const char* label; void (*unassign)(TPrintPreview&); const char* message; bool begun; };
     for (const Case& c : {Case{"begin", [](TPrintPreview& p) { p.OnBeginPrint = nullptr; }, "Begin Print Function Not Assigned!", false},
                           Case{"page", [](TPrintPreview& p) { p.OnPrintPage = nullptr; }, "Print Page Function Not Assigned!", false},
-                          Case{"end", [](TPrintPreview& p) { p.OnEndPrint = nullptr; }, "End Print Function Not Assigned!", true}}) {
+                          Case{"end", [](TPrintPreview& p) { p.OnEndPrint = nullptr; }, "End Print Function Not Assigned!", true},
+                          Case{"begin stores nothing", [](TPrintPreview& p) { p.OnBeginPrint = [](std::unique_ptr<TPageInfo>&) {}; },
+                               "Begin Print Function stored no page information!", false}}) {
         SCOPED_TRACE(c.label);
         TPrintPreview component;
         TestPageSource pages;
