@@ -3,6 +3,7 @@
 
 #include "preview/preview_host.h"
 #include "preview/print_preview.h"
+#include "preview/special_canvas.h"
 
 #include "platform/print_dialogs.h"
 #include "platform/printer.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,7 +60,7 @@ protected:
             qt.setOutputFormat(QPrinter::PdfFormat);
             qt.setOutputFileName(pdf);
             qt.setPageSize(QPageSize(QPageSize::Letter));
-            qt.setResolution(300);
+            qt.setResolution(resolution);
             if (fromPage) dialog.FromPage = fromPage;
             if (toPage) dialog.ToPage = toPage;
             return true;
@@ -73,6 +75,7 @@ protected:
     TestPageSource source;
     TPrintPreview preview;
     std::int16_t fromPage = 0, toPage = 0;
+    int resolution = 300;
 };
 
 TEST_F(PdfPrintTest, thirty_pages_come_out_as_searchable_text_in_the_fonts_asked_for)
@@ -111,6 +114,35 @@ TEST_F(PdfPrintTest, a_range_past_the_end_writes_no_file_and_returns)
     preview.Print();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(source.ended, 1);
+}
+
+TEST_F(PdfPrintTest, a_sheet_too_large_for_16_bits_still_prints_at_its_true_size)
+{
+    resolution = 4800;   // Letter would be 52,800 units high
+    toPage = 1;
+    source.onPage = [](std::int16_t, TSpecialCanvas& canvas) {
+        canvas.TextOut(canvas.InchesToDeviceX(1.0f), static_cast<std::int16_t>(canvas.PageHeight - canvas.InchesToDeviceY(1.0f)),
+                       "Bottom");
+    };
+    preview.Print();
+    // One inch is 72 points: the words stand one inch from the left and from the top or bottom.
+    const std::string boxes = RunTool("pdftotext", {"-bbox", pdf, "-"});
+    const auto corner = [&](const std::string& text) {
+        const std::size_t word = boxes.find(">" + text + "<");
+        if (word == std::string::npos) return std::pair(-1.0, -1.0);
+        const std::string tag = boxes.substr(boxes.rfind("<word", word), word - boxes.rfind("<word", word));
+        const auto number = [&](const char* name) {
+            const std::size_t at = tag.find(name) + std::strlen(name) + 2;
+            return std::stod(tag.substr(at, tag.find('"', at) - at));
+        };
+        return std::pair(number("xMin"), number("yMin"));
+    };
+    const auto [headingX, headingY] = corner("Page");
+    EXPECT_NEAR(headingX, 72.0, 1.0) << boxes;
+    EXPECT_NEAR(headingY, 72.0, 3.0) << boxes;
+    const auto [bottomX, bottomY] = corner("Bottom");
+    EXPECT_NEAR(bottomX, 72.0, 1.0) << boxes;
+    EXPECT_NEAR(bottomY, 10 * 72.0, 3.0) << boxes;
 }
 
 } // namespace
