@@ -20,12 +20,14 @@ std::string TDocForm::HighlightedFilePath() const
 
 void TDocForm::ScanFormFile()
 {
+    UpdateListingCommands();
     RoutineEntries.Clear();
     UnitLines.Clear();
     PickList2->ClearItems();
     const std::string path = HighlightedFilePath();
     const std::optional<std::string> textFile = ResolveExistingFile(FormTextFileName.str());
     if (!textFile) {
+        UpdateListingCommands();
         ActiveUnitPath.clear();
         MessageBox(path + " not found.", "Warning", MB_OK | MB_ICONEXCLAMATION);
         return;
