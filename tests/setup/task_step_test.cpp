@@ -1,6 +1,9 @@
 #include "install_fixture.h"
 
 #include <QFile>
+#include <QTimer>
+#include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -26,6 +29,21 @@ TEST_F(TaskStepTest, tasks_run_in_order_each_waited_for_and_a_missing_program_is
     EXPECT_TRUE(Steps().spawn_tasks());
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{"External task spawn failed! Error: 2"});
     EXPECT_EQ(ReadFile(medium.Path("marks.txt")), "first\nsecond\nthird\n");
+}
+
+TEST_F(TaskStepTest, waiting_for_a_task_handles_events_without_spinning)
+{
+    Tasks({"sleep 0.4"}, "");
+    bool timerFired = false;
+    QTimer::singleShot(50, [&] { timerFired = true; });
+    const std::clock_t cpuBefore = std::clock();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Steps().spawn_tasks());
+    const double cpuSeconds = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    EXPECT_TRUE(timerFired) << "the installer's windows stay responsive";
+    EXPECT_GE(wallSeconds, 0.35);
+    EXPECT_LT(cpuSeconds, wallSeconds / 2) << "the wait must not keep a processor busy";
 }
 
 TEST_F(TaskStepTest, missing_extra_file_prompts_with_its_name_and_ignore_or_cancel_fail_the_step)
