@@ -84,6 +84,32 @@ bool InstallSteps::copy_one_file(const std::string& sourcePath, const std::strin
     return copied;
 }
 
+// One entry of the file list; true when it was copied or skipped, false when the step ends
+// (a refused name, a cancelled prompt, a failed copy, the install abandoned).
+bool InstallSteps::CopyEntry(std::size_t index, const std::string& targetDirectory)
+{
+    const std::string& entry = state_.file_list[index];
+    if (entry.empty()) return true;
+    show_progress("Copying: " + entry, static_cast<int>(index));
+    // Names come from the medium: none may reach outside the target directory.
+    if (!IsBareFileName(entry)) {
+        ShowCopyFailure();
+        return false;
+    }
+    const std::string sourcePath = target_.medium_dir + "/" + entry;
+    const DiskOutcome outcome = find_disk_file(sourcePath);
+    if (outcome == DiskOutcome::cancel) return false;
+    if (outcome == DiskOutcome::skip) return true;
+    const std::string source = OnMedium(sourcePath);
+    const std::string name = ExpandedFileName(source, entry);
+    if (!IsBareFileName(name)) {
+        ShowCopyFailure();
+        return false;
+    }
+    if (repaint_main) repaint_main();
+    return copy_one_file(source, targetDirectory + name) && !state_.cancel_install;
+}
+
 bool InstallSteps::copy_files()
 {
     const std::string targetDirectory = target_directory(target_.destination);
@@ -93,33 +119,8 @@ bool InstallSteps::copy_files()
         return false;
     }
     bool copied = true;
-    for (std::size_t index = 0; index < state_.file_list.Count() && copied; ++index) {
-        const std::string& entry = state_.file_list[index];
-        if (entry.empty()) continue;
-        show_progress("Copying: " + entry, static_cast<int>(index));
-        // Names come from the medium: none may reach outside the target directory.
-        if (!IsBareFileName(entry)) {
-            ShowCopyFailure();
-            copied = false;
-            continue;
-        }
-        const std::string sourcePath = target_.medium_dir + "/" + entry;
-        const DiskOutcome outcome = find_disk_file(sourcePath);
-        if (outcome == DiskOutcome::cancel) {
-            LZDone();
-            return false;
-        }
-        if (outcome == DiskOutcome::skip) continue;
-        const std::string source = OnMedium(sourcePath);
-        const std::string name = ExpandedFileName(source, entry);
-        if (!IsBareFileName(name)) {
-            ShowCopyFailure();
-            copied = false;
-            continue;
-        }
-        if (repaint_main) repaint_main();
-        copied = copy_one_file(source, targetDirectory + name) && !state_.cancel_install;
-    }
+    for (std::size_t index = 0; index < state_.file_list.Count() && copied; ++index)
+        copied = CopyEntry(index, targetDirectory);
     LZDone();
     return copied;
 }

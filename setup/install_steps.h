@@ -61,6 +61,7 @@ private:
     ProgressDisplay& progress_;
     TDdeClientConv& conversation_;
 
+    bool CopyEntry(std::size_t index, const std::string& targetDirectory);
     void ShowDiskCaption();
     void WaitWhileRunning(pid_t process) const;
 };
