@@ -1,27 +1,17 @@
 #include "application.h"
 
-#include "message_box.h"
-#include "pascal_text.h"
+#include "application_errors.h"
 
-#include <exception>
-
-namespace {
-
-void ShowError(const std::string& message)
-{
-    MessageBox(message, TextFromQt(QCoreApplication::applicationName()), MB_OK | MB_ICONSTOP);
-}
-
-} // namespace
+#include <stdexcept>
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowError(error.what());
+        ShowException(error);
     } catch (...) {
-        ShowError("Unknown error");
+        ShowException(std::runtime_error("Unknown error"));
     }
     return false;
 }
