@@ -113,6 +113,9 @@ TEST_F(MainFormTest, title_has_its_shadow_four_pixels_down_and_right_across_the_
     EXPECT_EQ(frmMain.labDesc->geometry(), QRect(4, 4, 640, 97));
     EXPECT_EQ(frmMain.labShadow->geometry(), QRect(8, 8, 640, 97));
     EXPECT_EQ(frmMain.Label1->geometry(), QRect(0, 466, 640, 14));
+    const QImage image = frmMain.grab().toImage();
+    EXPECT_EQ(image.pixelColor(639, 0), QColor(0, 0, 255)) << "gradient behind the window's top";
+    EXPECT_EQ(image.pixelColor(639, 300), QColor(Qt::black)) << "black below the 256 bands";
     RunUntilClosed(frmMain);
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_TRUE(boxes.Shown().empty()) << "cancelled destination: no confirmation, nothing installed";
