@@ -1,6 +1,6 @@
 #pragma once
 // The files that make a program group appear in the desktop's application menu, after the
-// desktop-entry and desktop-menu specifications: a directory entry naming the group, a menu
+// freedesktop.org desktop-entry and menu standards: a directory entry naming the group, a menu
 // file merged into the applications menu, and one desktop entry per item. Texts given here
 // are single-byte (Latin 1) as the setup disk holds them; the files are written in UTF-8.
 #include <string>
@@ -11,7 +11,7 @@
 // lower-case letters, digits and hyphens.
 std::string MenuIdOf(std::string_view groupName);
 
-// File names, within the directories the specifications give for them.
+// File names, within the directories those standards give for them.
 std::string DirectoryEntryFileName(std::string_view menuId);  // in desktop-directories/
 std::string MergedMenuFileName(std::string_view menuId);      // in menus/applications-merged/
 std::string DesktopEntryFileName(std::string_view menuId, std::string_view itemPath);  // in applications/
@@ -23,5 +23,5 @@ std::vector<std::string> MergedMenuLines(std::string_view menuId);
 std::vector<std::string> DesktopEntryLines(std::string_view title, std::string_view itemPath,
                                            bool isProgram, std::string_view menuId);
 
-// The value of an Exec key for these arguments, quoted and escaped as the specification asks.
+// The value of an Exec key for these arguments, quoted and escaped as the desktop-entry standard asks.
 std::string DesktopExecValue(const std::vector<std::string>& arguments);
