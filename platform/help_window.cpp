@@ -3,6 +3,7 @@
 #include "message_box.h"
 #include "pascal_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -69,6 +70,8 @@ THelpWindow* THelpWindow::Instance()
     if (!window) {
         window = new THelpWindow;
         QObject::connect(window, &QObject::destroyed, [] { window = nullptr; });
+        // A window without a parent is gone before the application object.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] { delete window; });
     }
     return window;
 }
