@@ -57,14 +57,19 @@ private:
 
 KeyStates ReadFromDisplayServer()
 {
-    const auto locks = ReadX11LockIndicators();
-    if (!locks) return {};
+    if (!qApp) return {};
+    const KeyStates locks = ReadX11LockIndicators().value_or(KeyStates{});
     const KeyStates held = HeldKeys::Instance().Held();
-    return {locks->capsLock || held.capsLock, locks->numLock || held.numLock, held.insert,
-            locks->scrollLock || held.scrollLock};
+    return {locks.capsLock || held.capsLock, locks.numLock || held.numLock, held.insert,
+            locks.scrollLock || held.scrollLock};
 }
 
 }  // namespace
+
+void WatchHeldKeys()
+{
+    if (qApp) HeldKeys::Instance();
+}
 
 KeyStates ReadKeyStates()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The state of the four keys the status bar shows: on when the lock is toggled on or the key
-// is held down. The locks are read from the X server's keyboard extension, keys held down from
-// the key events the program receives; where the display server reports nothing (Wayland,
-// offscreen) every key reads off. Tests put their own reader in place.
+// is held down. Keys held down come from the key events the program receives; the locks are
+// read from the X server's keyboard extension, and where the display server reports none
+// (Wayland, offscreen) they read off. Tests put their own reader in place.
 #include <functional>
 
 struct KeyStates {
@@ -15,6 +15,8 @@ struct KeyStates {
 
 using KeyStateReader = std::function<KeyStates()>;
 
+// Starts noting the keys held down in the program's windows (once; later calls do nothing).
+void WatchHeldKeys();
 // One reading of all four keys: a single request to the X server.
 KeyStates ReadKeyStates();
 // An empty reader restores the display server's.

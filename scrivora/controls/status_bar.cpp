@@ -73,6 +73,7 @@ TZEMStatusBar::TZEMStatusBar(QWidget* parent) : TPanel(parent)
     keyTimer_->setInterval(10);
     disconnect(keyTimer_, nullptr, this, nullptr);
     connect(keyTimer_, &QTimer::timeout, this, &TZEMStatusBar::UpdateKeyPanels);
+    WatchHeldKeys();
     clockTimer_->start();
     keyTimer_->start();
 }

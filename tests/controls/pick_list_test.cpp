@@ -261,3 +261,24 @@ TEST_F(PickListDrawing, inverting_a_line_twice_removes_it)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PickListStyles, standard_style_paints_without_owner_handler_and_owner_draw_uses_it)
+{
+    TPickList list;
+    list.AddItem("one");
+    int handled = 0;
+    list.OnDrawItem = [&](TPickList&, QPainter&, int, const QRect&, TOwnerDrawState) { ++handled; };
+    list.resize(120, 60);
+    list.SetSelectedStyle(psStandard);
+    ShowAndSettle(list);
+    handled = 0;
+    list.viewport()->grab();
+    EXPECT_EQ(handled, 0);
+    list.SetSelectedStyle(psOwnerDraw);
+    list.viewport()->grab();
+    EXPECT_EQ(handled, 1);
+}
+
+}  // namespace

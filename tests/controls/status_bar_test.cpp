@@ -133,3 +133,22 @@ TEST(StatusBar, visible_panels_stand_right_of_the_status_text_with_their_widths)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StatusBarHeldKeys, insert_held_down_in_the_program_shows_ins_until_released)
+{
+    TZEMStatusBar bar;
+    QWidget typist;
+    ShowAndSettle(typist);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QApplication::sendEvent(&typist, &press);
+    bar.UpdateKeyPanels();
+    EXPECT_EQ(bar.InsertPanel().Caption(), "INS");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Insert, Qt::NoModifier);
+    QApplication::sendEvent(&typist, &release);
+    bar.UpdateKeyPanels();
+    EXPECT_EQ(bar.InsertPanel().Caption(), "");
+}
+
+}  // namespace
