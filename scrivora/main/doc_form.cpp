@@ -166,6 +166,7 @@ void TDocForm::CreateComponents()
     CreatePrintPreviews();
     LoadGlyphs();
     ConnectLists();
+    ConnectOpenCommands();
 }
 
 void TDocForm::CreatePrintPreviews()
@@ -338,6 +339,7 @@ void TDocForm::FormCreate()
     if (Hint == 1) On1->trigger(); else Off1->trigger();
     if (Style == 0) Normal1->trigger(); else Bold1->trigger();
     if (Measure == 0) English1->trigger(); else Metric1->trigger();
+    RebuildRecentMenu();
     PickList1->SetHorizontalExtent(1000);
     PickList2->SetHorizontalExtent(1000);
     for (TStringList* list : {&UnitLines, &ListingLines, &RoutineEntries, &ProjectSourceLines,

@@ -8,6 +8,7 @@
 
 #include "doc_settings.h"
 #include "listing_model.h"
+#include "platform/open_dialog.h"
 #include "platform/print_dialogs.h"
 #include "platform/short_text.h"
 #include "platform/string_list.h"
@@ -173,6 +174,22 @@ public:
     void UpdateListingCommands();
     void DrawSplitterLine(TPickList& list, int x, TDragState state);
     void EraseSplitterLine();
+
+    // Opening files, recent files, the project and unit lists, and scanning the highlighted
+    // unit (doc_form_open.cpp).
+    TOpenDialog OpenDialog1{"Delphi Project|*.dpr|Delphi Forms|*.dfm|Delphi Units|*.pas", "dpr",
+                            "Open Delphi File"};
+    void ConnectOpenCommands();
+    void OpenProject1Click();
+    void OpenFileBtnClick();
+    void OpenFileCommand();
+    void RecentFileClick(QAction* sender);
+    void RebuildRecentMenu();
+    void ParseDpr(const std::string& fileName);
+    void ParsePas(const std::string& fileName);
+    // kind: 0 unit, 1 form file.
+    void SetPickList(const std::string& fileName, std::int16_t kind);
+    void ScanUnitFile();
 
     // Routine selection and copying (doc_form_copy.cpp).
     void CollectSelectedRoutines();
