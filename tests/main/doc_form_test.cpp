@@ -34,7 +34,8 @@ TEST_F(MainWindowTest, window_starts_with_its_captions_menus_and_disabled_comman
     EXPECT_EQ(DocForm->lbControls->text(), "Procedures and Functions");
     EXPECT_EQ(DocForm->ZEMStatusBar1->StatPanel().Caption(), "  Kelvane, Incorporated");
     EXPECT_EQ(Captions(DocForm->File1),
-              (std::vector<std::string>{"&Open File...", "&Printer Setup...", "&Memory Available...", "-", "E&xit"}));
+              (std::vector<std::string>{"&Open File...", "&Printer Setup...", "&Memory Available...", "-", "&1 ",
+                                        "&2 ", "&3 ", "&4 ", "-", "E&xit"}));
     EXPECT_EQ(Captions(DocForm->Help1),
               (std::vector<std::string>{"&Contents...", "&Index...", "-", "&About Scrivora..."}));
     EXPECT_EQ(Captions(DocForm->PopupMenu3),
