@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -79,6 +80,15 @@ void TCustomColorComboBox::SetItemHeight(int height)
     itemHeight_ = height;
     updateGeometry();
 }
+
+QSize TCustomColorComboBox::sizeHint() const
+{
+    const QSize text = QComboBox::sizeHint();
+    const int swatch = GetPictureWidth() > 0 ? GetPictureWidth() + 3 : 0;
+    return {text.width() + swatch + 6, std::max(text.height(), itemHeight_ + 4)};
+}
+
+QSize TCustomColorComboBox::minimumSizeHint() const { return sizeHint(); }
 
 std::int16_t TCustomColorComboBox::GetColorNum()
 {

@@ -35,6 +35,10 @@ public:
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);
 
+    // Room for the swatch beside the longest name.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     virtual std::int16_t GetColorNum();
     virtual void GetColor(std::int16_t index, TColor& color, std::string& colorName);
     // Rebuilds the items and reselects the selected colour.

@@ -249,6 +249,7 @@ void TDocForm::CreateToolBar()
     }
     CopyBtn->setEnabled(false);
     connect(CopyBtn, &QAbstractButton::clicked, this, &TDocForm::CopyBtnClick);
+    connect(FormatBtn, &QAbstractButton::clicked, this, &TDocForm::FormatBtnClick);
 }
 
 void TDocForm::CreatePopupMenus()

@@ -195,6 +195,9 @@ public:
     void CollectSelectedRoutines();
     void CopyBtnClick();
 
+    // The Format dialog (doc_form_format.cpp).
+    void FormatBtnClick();
+
 signals:
     // Emitted once the window has closed; the program ends on it.
     void Closed();

@@ -3,6 +3,7 @@
 #include "about_form.h"
 #include "copy_form.h"
 #include "doc_form.h"
+#include "format_form.h"
 #include "memory_form.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ void CreateForms()
     DocForm = TApplicationForms::CreateForm<TDocForm>();
     AboutZNT = TApplicationForms::CreateForm<TAboutZNT>();
     frmCopy = TApplicationForms::CreateForm<TfrmCopy>();
+    FormatFrm = TApplicationForms::CreateForm<TFormatFrm>();
     MemoryFrm = TApplicationForms::CreateForm<TMemoryFrm>();
 }
 
@@ -31,6 +33,7 @@ void FreeForms()
 {
     TApplicationForms::FreeForms();
     MemoryFrm = nullptr;
+    FormatFrm = nullptr;
     frmCopy = nullptr;
     AboutZNT = nullptr;
     DocForm = nullptr;
