@@ -1,6 +1,7 @@
 #include "print_preview.h"
 
 #include "preview_exceptions.h"
+#include "preview_form.h"
 #include "print_status_form.h"
 #include "special_canvas.h"
 
@@ -36,6 +37,16 @@ private:
     std::unique_ptr<TPrintStatusForm> window_;
 };
 
+// Clears the component's reference to the preview window however the run ends.
+class WindowReference {
+public:
+    WindowReference(TPreviewForm*& reference, TPreviewForm* window) : reference_(reference) { reference_ = window; }
+    ~WindowReference() { reference_ = nullptr; }
+
+private:
+    TPreviewForm*& reference_;
+};
+
 // Ends an open job without output when an exception leaves the run.
 class PrintJobGuard {
 public:
@@ -66,7 +77,20 @@ TPrintPreview::~TPrintPreview() = default;
 
 void TPrintPreview::Preview()
 {
-    ShowMessage("The print preview window is not available in this version of Scrivora.");
+    auto window = std::make_unique<TPreviewForm>();
+    const WindowReference reference(PreviewWindow, window.get());
+    window->OnBeginPrint = OnBeginPrint;
+    window->OnPrintPage = OnPrintPage;
+    window->OnEndPrint = OnEndPrint;
+    window->ZoomMin = ZoomOptions().MinZoom() / 100.0f;
+    window->ZoomMax = ZoomOptions().MaxZoom() / 100.0f;
+    window->ZoomFactor = ZoomOptions().ZoomStep() / 100.0f + 1.0f;
+    window->CurrentPage = CurrentPage;
+    window->GridColor = GridColor;
+    window->GridWidth = GridWidth;
+    window->setWindowTitle(TextToQt(Title));
+    window->RunPreview();
+    if (window->PrintRequested) Print();
 }
 
 void TPrintPreview::Print()

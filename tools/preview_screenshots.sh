@@ -1,0 +1,12 @@
+#!/bin/sh
+# Pictures of the preview window at three zoom steps and in the two-page view, taken on a
+# virtual X display. Usage: tools/preview_screenshots.sh [FOLDER] (default: screenshots/).
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+folder=$(realpath -m "${1:-$top/screenshots}")
+"$top/tools/prepare.sh" build-test Debug ON googletest libgtest-dev libgmock-dev xauth xvfb
+mkdir -p "$folder"
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb SCRIVA_SCREENSHOT_DIR="$folder" \
+  LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0" \
+  "$top/build-test/tests/preview/test_preview" --gtest_filter='PreviewScreenshots.*'
+ls "$folder"/preview_*.png
