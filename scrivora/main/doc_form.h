@@ -157,6 +157,7 @@ public:
                            TOwnerDrawState state);
     void PickList2DrawItem(TPickList& control, QPainter& canvas, int index, const QRect& rect,
                            TOwnerDrawState state);
+    void PickList1Click();
     void PickList2Click();
     void PickList1MouseMove();
     void PickList2MouseMove();

@@ -81,6 +81,7 @@ void TDocForm::ConnectLists()
 {
     PickList1->OnDrawItem = std::bind_front(&TDocForm::PickList1DrawItem, this);
     PickList2->OnDrawItem = std::bind_front(&TDocForm::PickList2DrawItem, this);
+    PickList1->OnClick = [this](TPickList&) { PickList1Click(); };
     PickList2->OnClick = [this](TPickList&) { PickList2Click(); };
     PickList1->OnMouseMove = [this](TPickList&, Qt::KeyboardModifiers, int, int) {
         PickList1MouseMove();
@@ -122,6 +123,15 @@ void TDocForm::PickList2DrawItem(TPickList& control, QPainter& canvas, int index
                                  const QRect& rect, TOwnerDrawState)
 {
     DrawGlyphAndText(control, canvas, index, rect);
+}
+
+void TDocForm::PickList1Click()
+{
+    ActiveUnitPath.clear();
+    if (FormFileLoaded != 0) ScanFormFile();
+    else ScanUnitFile();
+    ZEMStatusBar1->StatPanel().SetCaption(" Active Unit: " + LowerCase(ActiveUnitPath));
+    UpdateListingCommands();
 }
 
 void TDocForm::PickList2Click() { UpdateListingCommands(); }
