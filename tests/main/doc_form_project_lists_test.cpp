@@ -1,11 +1,13 @@
 // A real project opened in the main window: its units listed with dates and sizes, a click
 // that scans a unit, and a unit that is missing.
+#include "form_stream_builder.h"
 #include "main_window_fixture.h"
 
 #include "platform/explorer_button.h"
 #include "platform/recording_device.h"
 #include "scrivora/controls/pick_list.h"
 #include "scrivora/controls/status_bar.h"
+#include "scrivora/main/form_converter.h"
 #include "support/send_input.h"
 
 #include <QElapsedTimer>
@@ -123,6 +125,27 @@ TEST_F(ProjectLists, missing_unit_is_reported_and_the_list_keeps_every_entry)
     EXPECT_EQ(units.Count(), 3);
     EXPECT_EQ(DocForm->PickList2->Count(), 0);
     EXPECT_FALSE(DocForm->PrevUnitMenu->isEnabled());
+}
+
+TEST_F(ProjectLists, clicking_an_open_form_scans_its_objects_and_leaves_project_commands_off)
+{
+    FormStreamBuilder form;
+    form.Header().Object("TForm1", "Form1").Property("Caption").String("Main").End();
+    form.Object("TButton", "Button1").Property("Left").Int8(8).End().End();
+    const std::string formFile = directory + "Panels.dfm";
+    std::ofstream(formFile, std::ios::binary) << form.End().End().Bytes();
+    ASSERT_TRUE(ConvertFormToText(formFile, DocForm->FormTextFileName));
+    DocForm->FormFileLoaded = 1;
+    DocForm->PickList1->AddItem(LowerCase(formFile), DocForm->Image8);
+    ClickUnit(0);
+    EXPECT_EQ(DocForm->PickList2->ItemTexts(),
+              (std::vector<std::string>{"object button1 : tbutton", "object form1 : tform1"}));
+    EXPECT_EQ(DocForm->ZEMStatusBar1->StatPanel().Caption(), " Active Unit: " + LowerCase(formFile));
+    EXPECT_TRUE(DocForm->PrevUnitMenu->isEnabled());
+    EXPECT_TRUE(DocForm->PrintProcMenu->isEnabled());
+    EXPECT_FALSE(DocForm->PrevProjMenu->isEnabled());
+    EXPECT_FALSE(DocForm->EntireProjMenu->isEnabled());
+    EXPECT_FALSE(DocForm->CopyBtn->isEnabled());
 }
 
 // With SCRIVA_SCREENSHOT naming a PNG file, saves the window with a project open and a unit
