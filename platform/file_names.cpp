@@ -88,8 +88,7 @@ std::string FullPathName(std::string_view name, std::string_view baseDirectory)
     push(name);
     std::string full;
     for (const auto part : parts) (full += '/') += part;
-    if (full.empty()) full = "/";
-    else if (!name.empty() && IsPathSeparator(name.back())) full += '/';
+    if (full.empty() || (!name.empty() && IsPathSeparator(name.back()))) full += '/';
     return full;
 }
 

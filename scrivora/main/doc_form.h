@@ -178,8 +178,8 @@ public:
 
     // Opening files, recent files, the project and unit lists, and scanning the highlighted
     // unit (doc_form_open.cpp).
-    TOpenDialog OpenDialog1{"Delphi Project|*.dpr|Delphi Forms|*.dfm|Delphi Units|*.pas", "dpr",
-                            "Open Delphi File"};
+    TOpenDialog OpenDialog1{.Filter = "Delphi Project|*.dpr|Delphi Forms|*.dfm|Delphi Units|*.pas",
+                            .DefaultExt = "dpr", .Title = "Open Delphi File", .FileName = {}};
     void ConnectOpenCommands();
     void OpenProject1Click();
     void OpenFileBtnClick();

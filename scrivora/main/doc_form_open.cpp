@@ -164,9 +164,8 @@ void TDocForm::RebuildRecentMenu()
     if (RecentFiles.Empty()) return;
     QAction* before = File1->actions().value(start);
     for (std::size_t i = 0; i < RecentFiles.Count(); ++i) {
-        auto* item = new QAction(TextToQt("&" + IntToStr(static_cast<long long>(i + 1)) + " " +
-                                          LowerCase(RecentFiles[i])),
-                                 File1);
+        const QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(TextToQt(LowerCase(RecentFiles[i])));
+        auto* item = new QAction(caption, File1);
         connect(item, &QAction::triggered, this, [this, item] { RecentFileClick(item); });
         File1->insertAction(before, item);
     }

@@ -42,12 +42,15 @@ public:
     void Apply(std::string& text, std::string& scratch) const
     {
         scratch.clear();
-        for (const char c : text) {
-            const std::string_view with = replacement_[static_cast<unsigned char>(c)];
-            if (with.empty()) scratch += c;
-            else scratch += with;
-            if (scratch.size() >= kMaxText) break;
+        std::size_t unchanged = 0;  // start of the run of characters copied as they are
+        for (std::size_t i = 0; i < text.size() && scratch.size() < kMaxText; ++i) {
+            const std::string_view with = replacement_[static_cast<unsigned char>(text[i])];
+            if (with.empty()) continue;
+            scratch.append(text, unchanged, i - unchanged);
+            scratch += with;
+            unchanged = i + 1;
         }
+        if (scratch.size() < kMaxText) scratch.append(text, unchanged, std::string::npos);
         if (scratch.size() > kMaxText) scratch.resize(kMaxText);
         text.swap(scratch);
     }
@@ -175,15 +178,13 @@ private:
 // The lower-case, trimmed form of a logical line.
 std::string LowerTrimmed(std::string_view entry) { return LowerCase(TrimmedView(entry)); }
 
-// Pass 2 walks the lines once, moving each from the lines of pass 1 to the final list. A
-// join takes the next line into the current heading, and the list gets one blank line at its
-// end for it, so the number of lines stays what pass 1 produced.
+// Pass 2 walks the lines once and rewrites them in place. A join takes the next line into
+// the current heading and moves the lines after it up by one, with a blank line at the end,
+// so the number of lines stays what pass 1 produced: line i is written back to slot i after
+// the lines it took, which lie behind it, have been read.
 class HeadingPass {
 public:
-    explicit HeadingPass(std::vector<std::string>& source) : source_(source), count_(source.size())
-    {
-        result_.reserve(count_);
-    }
+    explicit HeadingPass(std::vector<std::string>& lines) : lines_(lines), count_(lines.size()) {}
 
     std::vector<RoutineHeading> Run(TStringList& RoutineEntries)
     {
@@ -202,23 +203,21 @@ public:
                 if (StartsWith(withoutBlank, "uses")) inClass = false;
                 if (!inClass) ListHeading(i, RoutineEntries, headings);
             }
-            result_.push_back(std::move(current_));
+            lines_[i] = std::move(current_);
+            ++done_;
         }
         return headings;
     }
-
-    std::vector<std::string>& Result() { return result_; }
 
 private:
     // The line after the current one: the next line of pass 1, or a blank line appended by
     // an earlier join.
     std::string TakeNext()
     {
-        if (next_ < count_) return std::move(source_[next_++]);
-        --appendedBlanks_;
+        if (next_ < count_) return std::move(lines_[next_++]);
         return " ";
     }
-    bool HasLineAfterCurrent() const { return result_.size() + 1 < count_; }
+    bool HasLineAfterCurrent() const { return done_ + 1 < count_; }
 
     void ListHeading(std::size_t index, TStringList& RoutineEntries, std::vector<RoutineHeading>& headings)
     {
@@ -265,7 +264,6 @@ private:
         std::string joined(TrimmedView(current_));
         (joined += ' ') += TrimmedView(next);
         current_ = CutText(joined);
-        ++appendedBlanks_;
         SetLower();
     }
 
@@ -295,11 +293,10 @@ private:
         return heading;
     }
 
-    std::vector<std::string>& source_;
+    std::vector<std::string>& lines_;
     const std::size_t count_;
-    std::size_t next_ = 0;
-    std::size_t appendedBlanks_ = 0;
-    std::vector<std::string> result_;
+    std::size_t done_ = 0;  // lines written back
+    std::size_t next_ = 0;  // the next line of pass 1 not yet read
     std::string current_;  // entry i
     std::string lower_;    // L: entry i trimmed, in lower case
 };
@@ -334,7 +331,7 @@ std::vector<RoutineHeading> UnitScanner::Finish(TStringList& UnitLines, TStringL
     HeadingPass pass(logicalLines_);
     auto headings = pass.Run(RoutineEntries);
     UnitLines.Clear();
-    for (auto& line : pass.Result()) UnitLines.Add(std::move(line));
+    for (auto& line : logicalLines_) UnitLines.Add(std::move(line));
     logicalLines_.clear();
     flags = {flags_.InQuote, 0, 0};
     flags_ = {};

@@ -183,6 +183,17 @@ TEST_F(OpenCommand, recent_item_reopens_its_file_without_reordering_or_writing)
     EXPECT_EQ(SettingsFileText(), before);
 }
 
+TEST_F(OpenCommand, reopening_from_the_recent_list_keeps_the_wider_column)
+{
+    const std::string longer = WriteUnit("Longer Folder Name/Nested/Unit With A Long Name.pas");
+    Open(project);
+    Open(longer);
+    const std::int16_t widest = DocForm->WidestUnitText;
+    RecentItem(2)->trigger();
+    EXPECT_EQ(DocForm->PickList1->Count(), 3);
+    EXPECT_EQ(DocForm->WidestUnitText, widest);
+}
+
 TEST_F(OpenCommand, cancel_before_any_open_leaves_lists_empty_and_after_one_reopens_it)
 {
     Open(std::nullopt);
