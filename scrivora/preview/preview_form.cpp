@@ -3,13 +3,12 @@
 #include "paint_box.h"
 #include "preview_host.h"
 
+#include "platform/application_errors.h"
 #include "platform/explorer_button.h"
 #include "platform/help_window.h"
-#include "platform/message_box.h"
 #include "platform/pascal_text.h"
 #include "platform/screen_cursors.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -27,7 +26,7 @@ constexpr int kButtonWidth = 47, kButtonHeight = 43, kButtonTop = 5;
 
 QPixmap Picture(const char* name) { return QPixmap(QStringLiteral(":/preview/%1.xpm").arg(QLatin1String(name))); }
 
-void Paint(QWidget& widget, TColor color)
+void SetBackground(QWidget& widget, TColor color)
 {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, ToQColor(color));
@@ -62,26 +61,11 @@ QString PanelCaption(const std::string& text)
     return TextToQt(shown);
 }
 
-// A failure of a command is shown as the application shows one nobody handled.
-void ShowFailure(const std::string& message)
-{
-    MessageBox(message, TextFromQt(QCoreApplication::applicationName()), MB_OK | MB_ICONSTOP);
-}
-
-// Runs a command of the window; a failure is shown and the window stays open.
-void CallShowingFailure(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const std::exception& error) {
-        ShowFailure(error.what());
-    }
-}
-
+// Runs a command of the window from a Qt signal; a failure is shown and the window stays.
 template <typename Command>
 auto Showing(Command command)
 {
-    return [command] { CallShowingFailure(command); };
+    return [command] { CallShowingExceptions(command); };
 }
 
 } // namespace
@@ -184,6 +168,7 @@ void TPreviewForm::CreateStatusBar()
     ZoomLabel = LoweredLabel(StatBarPanel, "Displays the Current Zoom Level (100% = normal)");
     ZoomLabel->setFixedWidth(105);
     HintLabel = LoweredLabel(StatBarPanel, "Displays Help for the object beneath the mouse");
+    HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // a long hint is cut, the window keeps its size
     layout->addWidget(CurPageLabel);
     layout->addWidget(ZoomLabel);
     layout->addWidget(HintLabel, 1);
@@ -202,17 +187,17 @@ void TPreviewForm::CreatePages()
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setWidgetResizable(false);
-    Paint(*ScrollBox1->viewport(), clGray);
+    SetBackground(*ScrollBox1->viewport(), clGray);
     panelLayout->addWidget(ScrollBox1);
     ContainPanel = new QWidget;
-    Paint(*ContainPanel, clGray);
+    SetBackground(*ContainPanel, clGray);
     ScrollBox1->setWidget(ContainPanel);
 
     const auto makePage = [&](QFrame*& panel, TPaintBox*& box) {
         panel = new QFrame(ContainPanel);
         panel->setFrameStyle(QFrame::Box | QFrame::Plain);
         panel->setLineWidth(1);
-        Paint(*panel, clWindow);
+        SetBackground(*panel, clWindow);
         box = new TPaintBox(panel);
         SetHint(*box, kPageHint, false);
         auto* pageLayout = new QVBoxLayout(panel);
@@ -226,7 +211,7 @@ void TPreviewForm::CreatePages()
     PB1->OnPaint = [this](QPainter& painter) { PB1Paint(painter); };
     PB2->OnPaint = [this](QPainter& painter) { PB2Paint(painter); };
     PB1->OnMouseDown = [this](Qt::MouseButton button, Qt::MouseButtons buttons, int X, int Y) {
-        CallShowingFailure([&] { PB1MouseDown(button, buttons, X, Y); });
+        CallShowingExceptions([&] { PB1MouseDown(button, buttons, X, Y); });
     };
     PB1->OnMouseMove = [this](Qt::MouseButtons, int X, int Y) { PB1MouseMove(X, Y); };
     PB1->OnMouseUp = [this](Qt::MouseButton, int, int) { PB1MouseUp(); };
@@ -310,7 +295,7 @@ bool TPreviewForm::event(QEvent* event)
 
 bool TPreviewForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ScrollBox1 && event->type() == QEvent::Resize && shown_) CallShowingFailure([this] { FormResize(); });
+    if (watched == ScrollBox1 && event->type() == QEvent::Resize && shown_) CallShowingExceptions([this] { FormResize(); });
     return QDialog::eventFilter(watched, event);
 }
 
@@ -326,7 +311,7 @@ void TPreviewForm::ReportPaintFailure(const std::string& message)
     if (paintFailureShowing_) return;
     paintFailureShowing_ = true;
     QTimer::singleShot(0, this, [this, message] {
-        ShowFailure(message);
+        ShowException(std::runtime_error(message));
         paintFailureShowing_ = false;
     });
 }

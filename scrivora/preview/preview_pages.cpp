@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -140,24 +141,25 @@ void TPreviewForm::DrawGrid(TSpecialCanvas& surface)
 
 void TPreviewForm::GotoPage(std::int16_t n)
 {
-    HourglassCursor busy;
-    if (n == -1) {
-        for (int p = HighestPage + 1; KnownLastPage == -1 && p <= kLastPossiblePage; ++p)
-            PaginatePage(static_cast<std::int16_t>(p));
-        if (KnownLastPage == -1) {
+    bool endless = false;
+    {
+        HourglassCursor busy;
+        if (n == -1) {
+            for (int p = HighestPage + 1; KnownLastPage == -1 && p <= kLastPossiblePage; ++p)
+                PaginatePage(static_cast<std::int16_t>(p));
             // A document that never reports its last page ends where page numbers do.
-            CurrentPage = kLastPossiblePage;
-            ShowMessage("Pagination stopped at page " + IntToStr(kLastPossiblePage) +
-                        ": the document did not report its last page.");
+            endless = KnownLastPage == -1;
+            CurrentPage = endless ? kLastPossiblePage : KnownLastPage;
         } else {
-            CurrentPage = KnownLastPage;
+            for (int i = HighestPage + 1; i <= n - 1; ++i) PaginatePage(static_cast<std::int16_t>(i));
+            CurrentPage = n;
         }
-    } else {
-        for (int i = HighestPage + 1; i <= n - 1; ++i) PaginatePage(static_cast<std::int16_t>(i));
-        CurrentPage = n;
+        if (KnownLastPage != -1 && CurrentPage > KnownLastPage) CurrentPage = KnownLastPage;
+        if (CurrentPage < 1) CurrentPage = 1;
     }
-    if (KnownLastPage != -1 && CurrentPage > KnownLastPage) CurrentPage = KnownLastPage;
-    if (CurrentPage < 1) CurrentPage = 1;
+    if (endless)
+        ShowMessage("Pagination stopped at page " + IntToStr(kLastPossiblePage) +
+                    ": the document did not report its last page.");
 }
 
 void TPreviewForm::PaginatePage(std::int16_t n)

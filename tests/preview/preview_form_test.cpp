@@ -450,6 +450,7 @@ TEST_F(PreviewFormTest, the_tool_bar_has_every_button_with_its_caption_and_group
     EXPECT_FALSE(form.IndexBtn->isEnabled());
     EXPECT_EQ(form.MoveButton->DropDownMenu(), form.PopupMenu1);
     EXPECT_FALSE(ScreenCursor(TPreviewForm::kZoomCursor).pixmap().isNull());
+    EXPECT_EQ(ScreenCursor(TPreviewForm::kZoomCursor).hotSpot(), QPoint(11, 11)) << "the lens centre";
     EXPECT_FALSE(ScreenCursor(TPreviewForm::kHandCursor).pixmap().isNull());
 }
 
