@@ -74,21 +74,19 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 // lacks cannot match, so it is skipped without searching.
 class CharacterSet {
 public:
-    explicit CharacterSet(std::string_view text)
-    {
-        for (const char c : text) Add(c);
-    }
+    explicit CharacterSet(std::string_view text) { Add(text); }
+    // Plain stores: no chain of read-modify-writes on a few shared words.
     void Add(std::string_view text)
     {
-        for (const char c : text) Add(c);
+        for (const char c : text) present_[static_cast<unsigned char>(c)] = true;
     }
-    bool MayContain(std::string_view text) const { return Has(text.front()) && Has(text.back()); }
+    bool MayContain(std::string_view text) const
+    {
+        return present_[static_cast<unsigned char>(text.front())] && present_[static_cast<unsigned char>(text.back())];
+    }
 
 private:
-    void Add(char c) { bits_[Byte(c) >> 6] |= std::uint64_t{1} << (Byte(c) & 63); }
-    bool Has(char c) const { return bits_[Byte(c) >> 6] & (std::uint64_t{1} << (Byte(c) & 63)); }
-    static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
-    std::array<std::uint64_t, 4> bits_{};
+    std::array<bool, 256> present_{};
 };
 
 // No word rule concerns a word longer than "finally".
