@@ -59,13 +59,22 @@ private:
     std::array<std::string_view, 256> replacement_{};
 };
 
-constexpr bool SingleCharacterStepsAreSingleCharacters()
+// What the single pass relies on: each of those steps finds a character of its own, other
+// than the blank, and replaces it by that character and blanks only, so no step sees
+// another's output.
+constexpr bool SingleCharacterStepsCanRunAsOne()
 {
-    for (std::size_t step = 0; step < kSingleCharacterSteps; ++step)
-        if (kTokenSpacing[step].find.size() != 1) return false;
+    for (std::size_t step = 0; step < kSingleCharacterSteps; ++step) {
+        const auto& [find, replaceWith] = kTokenSpacing[step];
+        if (find.size() != 1 || find.front() == ' ') return false;
+        for (const char c : replaceWith)
+            if (c != ' ' && c != find.front()) return false;
+        for (std::size_t other = 0; other < step; ++other)
+            if (kTokenSpacing[other].find == find) return false;
+    }
     return true;
 }
-static_assert(SingleCharacterStepsAreSingleCharacters());
+static_assert(SingleCharacterStepsCanRunAsOne());
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
