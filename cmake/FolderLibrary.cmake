@@ -1,5 +1,15 @@
 # One static library per source folder: every .cpp and .h in the folder belongs to it,
 # so adding a file needs no edit here.
+# The moc step of an existing build tree does not notice a header added to the folder, so
+# when the folder's files change, its stamp is removed and moc runs again.
+function(scriva_rerun_moc_when_files_change name files)
+  string(SHA1 digest "${files}")
+  if(NOT digest STREQUAL "${SCRIVA_FILES_DIGEST_${name}}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    set(SCRIVA_FILES_DIGEST_${name} ${digest} CACHE INTERNAL "")
+  endif()
+endfunction()
+
 # A file named main.cpp is the folder's program, not part of its library.
 function(scriva_folder_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -9,6 +19,7 @@ function(scriva_folder_library name)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources MATCHES "\\.cpp")
     add_library(${name} STATIC ${sources})
+    scriva_rerun_moc_when_files_change(${name} "${sources}")
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   else()
