@@ -259,6 +259,8 @@ bool ConvertFormToText(const std::string& name, ShortText<128>& FormTextFileName
     const std::string formFile = ResolveExistingFile(formName).value_or(formName);
     const std::string textFile = ChangeFileExt(formFile, ".SKT");
     FormTextFileName = textFile;
+    // A longer name would be cut in its field and then name another file.
+    if (textFile.size() > FormTextFileName.MaxSize()) return false;
     const std::optional<QByteArray> form = ReadWholeFile(formFile);
     if (!form) return false;
     const FormTextResult result =

@@ -28,5 +28,6 @@ FormTextResult ConvertFormBytes(std::string_view bytes);
 // Reads the form file `name` (its extension taken as ".DFM", found without regard to letter
 // case), converts it and writes the text beside it with the extension ".SKT"; that name goes
 // to FormTextFileName, also when the conversion fails. The text file is replaced only when
-// the whole conversion succeeds, so a failure leaves an earlier text file as it was.
+// the whole conversion succeeds, so a failure leaves an earlier text file as it was. A text
+// file name longer than FormTextFileName holds fails without reading or writing anything.
 bool ConvertFormToText(const std::string& name, ShortText<128>& FormTextFileName);

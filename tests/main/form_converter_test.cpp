@@ -301,6 +301,16 @@ TEST_F(FormTextFile, form_saved_as_text_is_not_converted)
     EXPECT_EQ(Files(), QStringList{"Text.dfm"});
 }
 
+TEST_F(FormTextFile, text_file_name_past_its_field_writes_nothing)
+{
+    const QString deep = dir_.filePath(QString(130, QLatin1Char('d')));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const std::string form = (deep + "/Main.dfm").toStdString();
+    std::ofstream(form, std::ios::binary) << PartExample();
+    EXPECT_FALSE(ConvertFormToText(form, formTextFileName_));
+    EXPECT_EQ(QDir(deep).entryList(QDir::Files), QStringList{"Main.dfm"});
+}
+
 TEST_F(FormTextFile, missing_form_fails_but_names_the_text_file)
 {
     EXPECT_FALSE(ConvertFormToText(PathOf("gone.dfm"), formTextFileName_));
