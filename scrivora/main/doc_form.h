@@ -146,6 +146,7 @@ public:
     // ---- Handlers of the other parts of the main window (one block each) ----
 
     // Form files (doc_form_forms.cpp).
+    void ParseDfm(const std::string& fileName);
     void ScanFormFile();
     // The highlighted item of PickList1 completed from ProjectDirectory.
     std::string HighlightedFilePath() const;

@@ -1,6 +1,7 @@
 // The main window's handling of form files: the text form scanned into the listing model and
 // its objects listed like routines.
 #include "doc_form.h"
+#include "form_converter.h"
 #include "form_scanner.h"
 
 #include "platform/file_names.h"
@@ -10,6 +11,9 @@
 #include "platform/text_file.h"
 #include "scrivora/controls/pick_list.h"
 #include "scrivora/controls/status_bar.h"
+
+#include <QGroupBox>
+#include <QLabel>
 
 std::string TDocForm::HighlightedFilePath() const
 {
@@ -44,4 +48,24 @@ void TDocForm::ScanFormFile()
     ScanFormText(*lines, Lower == 1, UnitLines, RoutineEntries, objects);
     for (const std::string& object : objects) PickList2->AddItem(object, Image3);
     ListingIsForm = true;
+}
+
+void TDocForm::ParseDfm(const std::string& fileName)
+{
+    if (!ConvertFormToText(fileName, FormTextFileName)) {
+        MessageBox("Cannot read " + LowerCase(fileName), "Information", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    GroupBox1->setTitle(QStringLiteral("Form"));
+    lbControls->setText(QStringLiteral("Objects"));
+    lbControls->adjustSize();
+    ProjectSourceLines.Clear();
+    setWindowTitle(TextToQt("  Form Name: " + LowerCase(fileName)));
+    MainFileName = LowerCase(fileName);
+    ProjectDirectory = DirectoryPart(fileName);
+    SetPickList(fileName, 1);
+    ProjectSourceLines.Add(CutText(LowerCase(NamePart(fileName)), 128));
+    PickList1->SetItemIndex(0);
+    FormFileLoaded = 1;
+    ScanFormFile();
 }

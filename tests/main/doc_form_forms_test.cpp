@@ -5,6 +5,8 @@
 #include "scrivora/controls/status_bar.h"
 #include "scrivora/main/form_converter.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -67,6 +69,58 @@ TEST_F(FormFileTest, missing_text_file_warns_and_leaves_the_lists_empty)
     EXPECT_TRUE(DocForm->UnitLines.Empty());
     EXPECT_EQ(DocForm->PickList2->Count(), 0);
     EXPECT_TRUE(DocForm->ActiveUnitPath.empty());
+}
+
+class OpenFormTest : public FormFileTest {
+protected:
+    void SetUp() override
+    {
+        FormFileTest::SetUp();
+        DocForm->PickList1->ClearItems();
+    }
+};
+
+TEST_F(OpenFormTest, opened_form_is_listed_highlighted_and_scanned)
+{
+    DocForm->ParseDfm(formFile_);
+
+    const std::string lower = LowerCase(formFile_);
+    EXPECT_EQ(DocForm->windowTitle().toStdString(), "  Form Name: " + lower);
+    EXPECT_EQ(DocForm->GroupBox1->title(), "Form");
+    EXPECT_EQ(DocForm->lbControls->text(), "Objects");
+    EXPECT_EQ(DocForm->MainFileName.str(), lower);
+    EXPECT_EQ(DocForm->ProjectDirectory.str(), dir_.path().toStdString() + "/");
+    EXPECT_EQ(DocForm->ProjectSourceLines.Strings(), std::vector<std::string>{"panels.dfm"});
+    EXPECT_EQ(DocForm->PickList1->ItemTexts(), std::vector<std::string>{lower});
+    EXPECT_EQ(DocForm->PickList1->ItemIndex(), 0);
+    EXPECT_EQ(DocForm->FormFileLoaded, 1);
+    EXPECT_EQ(DocForm->PickList2->Count(), 3);
+    EXPECT_TRUE(QFileInfo::exists(dir_.filePath("Panels.SKT")));
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(OpenFormTest, click_on_the_form_scans_its_text_again_without_converting)
+{
+    DocForm->ParseDfm(formFile_);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(formFile_)));
+    DocForm->PickList2->ClearItems();
+    DocForm->PickList1Click();
+    EXPECT_EQ(DocForm->PickList2->Count(), 3);
+    EXPECT_EQ(DocForm->ZEMStatusBar1->StatPanel().Caption(), " Active Unit: " + LowerCase(formFile_));
+}
+
+TEST_F(OpenFormTest, form_saved_as_text_cannot_be_read_and_changes_nothing)
+{
+    std::ofstream(formFile_, std::ios::binary) << CrLfLines({"object Form1: TForm1", "end"});
+    const QString title = DocForm->windowTitle();
+    DocForm->ParseDfm(formFile_);
+
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Cannot read " + LowerCase(formFile_));
+    EXPECT_EQ(DocForm->windowTitle(), title);
+    EXPECT_EQ(DocForm->PickList1->Count(), 0);
+    EXPECT_EQ(DocForm->FormFileLoaded, 0);
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("Panels.SKT")));
 }
 
 }  // namespace
