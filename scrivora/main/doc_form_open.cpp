@@ -80,6 +80,7 @@ bool DispatchByExtension(TDocForm& form, const std::string& name)
     const bool project = Pos(".dpr", lower) > 0;
     if (project) form.ParseDpr(name);
     if (Pos(".pas", lower) > 0) form.ParsePas(name);
+    if (Pos(".dfm", lower) > 0) form.ParseDfm(name);
     return project;
 }
 

@@ -3,6 +3,8 @@
 
 #include "scrivora/controls/pick_list.h"
 #include "scrivora/controls/status_bar.h"
+#include "platform/explorer_button.h"
+#include "platform/open_dialog.h"
 #include "scrivora/main/form_converter.h"
 
 #include <QGroupBox>
@@ -97,6 +99,19 @@ TEST_F(OpenFormTest, opened_form_is_listed_highlighted_and_scanned)
     EXPECT_EQ(DocForm->PickList2->Count(), 3);
     EXPECT_TRUE(QFileInfo::exists(dir_.filePath("Panels.SKT")));
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(OpenFormTest, open_command_opens_a_form_file_chosen_in_the_dialog)
+{
+    SetOpenDialogHandler([this](const OpenDialogRequest&) { return std::optional(formFile_); });
+    DocForm->OpenFileBtn->click();
+    SetOpenDialogHandler({});
+
+    EXPECT_EQ(DocForm->PickList1->ItemTexts(), std::vector<std::string>{LowerCase(formFile_)});
+    EXPECT_EQ(DocForm->PickList2->ItemTexts(),
+              (std::vector<std::string>{"object button1 : tbutton", "object form1 : tform1",
+                                        "object tpanel"}));
+    EXPECT_EQ(DocForm->RecentFiles[0], formFile_);
 }
 
 TEST_F(OpenFormTest, click_on_the_form_scans_its_text_again_without_converting)
