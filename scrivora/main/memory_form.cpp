@@ -3,10 +3,9 @@
 #include "platform/classic_font.h"
 #include "platform/free_resources.h"
 #include "platform/gauge.h"
+#include "scrivora/controls/panel.h"
 
-#include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 
@@ -15,23 +14,22 @@ TMemoryFrm* MemoryFrm = nullptr;
 namespace {
 
 constexpr int kGaugeWidth = 53, kGaugeHeight = 55, kBorder = 3;
+constexpr int kFrame = kBorder + 2;  // the border inside a raised and a lowered bevel
 
 TGauge* NewGauge(QWidget* parent, int index, TColor color)
 {
     auto* gauge = new TGauge(parent);
     gauge->setFont(DialogFont(-11, true));
     gauge->SetForeColor(color);
-    gauge->setGeometry(kBorder + 1 + index * (kGaugeWidth + 3), kBorder + 1, kGaugeWidth, kGaugeHeight);
+    gauge->setGeometry(kFrame + index * (kGaugeWidth + 3), kFrame, kGaugeWidth, kGaugeHeight);
     return gauge;
 }
 
 void NewCaptionPanel(QWidget* parent, int index, const char* caption)
 {
-    auto* panel = new QLabel(QString::fromLatin1(caption), parent);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setGeometry(4 + index * (kGaugeWidth + 5), kGaugeHeight + 2 * kBorder + 6, kGaugeWidth + 3, 20);
+    auto* panel = new TPanel(parent);
+    panel->SetCaption(caption);
+    panel->setGeometry(4 + index * (kGaugeWidth + 5), kGaugeHeight + 2 * kBorder + 10, kGaugeWidth + 3, 20);
 }
 
 } // namespace
@@ -46,10 +44,10 @@ TMemoryFrm::TMemoryFrm()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Sunken);
-    Panel1->setGeometry(2, 2, 176, kGaugeHeight + 2 * kBorder + 2);
+    Panel1 = new TPanel(this);
+    Panel1->SetBevelInner(bvLowered);
+    Panel1->SetBorderWidth(kBorder);
+    Panel1->setGeometry(2, 2, 176, kGaugeHeight + 2 * kFrame);
     Gauge1 = NewGauge(Panel1, 0, clLime);
     Gauge2 = NewGauge(Panel1, 1, clYellow);
     Gauge3 = NewGauge(Panel1, 2, clAqua);

@@ -3,16 +3,16 @@
 // refreshed every second, also while the window is hidden.
 #include <QDialog>
 
-class QFrame;
 class QTimer;
 class TGauge;
+class TPanel;
 
 class TMemoryFrm : public QDialog {
     Q_OBJECT
 public:
     TMemoryFrm();
 
-    QFrame* Panel1 = nullptr;
+    TPanel* Panel1 = nullptr;
     TGauge* Gauge1 = nullptr;
     TGauge* Gauge2 = nullptr;
     TGauge* Gauge3 = nullptr;
