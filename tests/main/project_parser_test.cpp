@@ -70,6 +70,19 @@ TEST(ProjectParser, long_project_lines_keep_128_characters)
     EXPECT_EQ(project.unitNames, std::vector<std::string>{"/p/u.pas"});
 }
 
+TEST(ProjectParser, binary_project_with_nul_bytes_and_an_endless_line_reads_without_harm)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("garbage.dpr").toStdString();
+    std::string content("\0\x01'x.pas\0\r\n", 11);
+    content += std::string(1 << 20, 'q') + ".pas";  // a megabyte without a line end
+    std::ofstream(path, std::ios::binary) << content;
+    const ProjectFile project = ReadProjectFile(path, "/p/");
+    ASSERT_EQ(project.lines.size(), 2u);
+    EXPECT_EQ(project.lines[1].size(), 128u);
+    EXPECT_EQ(project.unitNames, std::vector<std::string>{"/p/x.pas"});
+}
+
 TEST(ProjectParser, unreadable_projects_raise_the_input_output_error)
 {
     QTemporaryDir dir;
