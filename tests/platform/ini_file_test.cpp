@@ -1,26 +1,12 @@
 #include "platform/ini_file.h"
+#include "support/file_contents.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void WriteAll(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -30,7 +16,7 @@ protected:
 
 TEST_F(IniFileTest, sections_and_keys_are_found_without_regard_to_case)
 {
-    WriteAll(path, "[Fonts]\r\nBSize = 12 \r\n; BName=Hidden\r\n[main]\r\nhint=\"2\"\r\n");
+    WriteFileBytes(path, "[Fonts]\r\nBSize = 12 \r\n; BName=Hidden\r\n[main]\r\nhint=\"2\"\r\n");
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("FONTS", "bsize", 10), 12);
     EXPECT_EQ(ini.ReadString("Main", "Hint", "x"), "2");
@@ -40,7 +26,7 @@ TEST_F(IniFileTest, sections_and_keys_are_found_without_regard_to_case)
 
 TEST_F(IniFileTest, integers_read_decimal_and_both_hexadecimal_prefixes)
 {
-    WriteAll(path, "[S]\nA=0x0C\nB=$C\nC=twelve\nD=\nE=-3\nF=0X1f\nG=12x\n");
+    WriteFileBytes(path, "[S]\nA=0x0C\nB=$C\nC=twelve\nD=\nE=-3\nF=0X1f\nG=12x\n");
     TIniFile ini(path);
     const std::pair<const char*, int> cases[] = {
         {"A", 12}, {"B", 12}, {"C", 10}, {"D", 10}, {"E", -3}, {"F", 31}, {"G", 10}, {"Missing", 10}};
@@ -56,21 +42,21 @@ TEST_F(IniFileTest, new_file_gets_sections_and_keys_in_write_order)
         ini.WriteInteger("Fonts", "BStyle", 0);
         ini.WriteString("Fonts", "BName", "Arial");
     }
-    EXPECT_EQ(ReadAll(path), "[Fonts]\r\nBSize=10\r\nBStyle=0\r\nBName=Arial\r\n\r\n[Margins]\r\nTop=5\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "[Fonts]\r\nBSize=10\r\nBStyle=0\r\nBName=Arial\r\n\r\n[Margins]\r\nTop=5\r\n");
 }
 
 TEST_F(IniFileTest, write_changes_only_its_own_line)
 {
-    WriteAll(path, "; kept comment\n[Main]\nstyle=0\nUnknown=keep me\n\n[Other]\nX=1\n");
+    WriteFileBytes(path, "; kept comment\n[Main]\nstyle=0\nUnknown=keep me\n\n[Other]\nX=1\n");
     TIniFile ini(path);
     ini.WriteInteger("MAIN", "Style", 1);
     ini.WriteInteger("Main", "Hint", 1);
-    EXPECT_EQ(ReadAll(path), "; kept comment\n[Main]\nstyle=1\nUnknown=keep me\nHint=1\n\n[Other]\nX=1\n");
+    EXPECT_EQ(ReadFileBytes(path), "; kept comment\n[Main]\nstyle=1\nUnknown=keep me\nHint=1\n\n[Other]\nX=1\n");
 }
 
 TEST_F(IniFileTest, unwritable_file_reports_its_path_and_stays_unchanged)
 {
-    WriteAll(path, "[Main]\nStyle=0\n");
+    WriteFileBytes(path, "[Main]\nStyle=0\n");
     ::chmod(path.c_str(), 0444);
     TIniFile ini(path);
     try {
@@ -79,7 +65,7 @@ TEST_F(IniFileTest, unwritable_file_reports_its_path_and_stays_unchanged)
     } catch (const EIniFileException& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
     }
-    EXPECT_EQ(ReadAll(path), "[Main]\nStyle=0\n");
+    EXPECT_EQ(ReadFileBytes(path), "[Main]\nStyle=0\n");
 }
 
 TEST_F(IniFileTest, read_only_directory_refuses_the_write)

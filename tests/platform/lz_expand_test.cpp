@@ -1,29 +1,15 @@
 #include "platform/lz_expand.h"
+#include "support/file_contents.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void WriteAll(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
 
 class LzExpandTest : public ::testing::Test {
 protected:
@@ -38,13 +24,13 @@ protected:
     std::string Compress(const std::string& content, const std::string& compressedName, char missing)
     {
         const std::string original = Path("original.bin");
-        WriteAll(original, content);
+        WriteFileBytes(original, content);
         QFile::remove(QString::fromStdString(original + "_"));
         EXPECT_EQ(QProcess::execute("mscompress", {QString::fromStdString(original)}), 0);
-        std::string compressed = ReadAll(original + "_");
+        std::string compressed = ReadFileBytes(original + "_");
         EXPECT_GE(compressed.size(), 14u);
         compressed[9] = missing;
-        WriteAll(Path(compressedName), compressed);
+        WriteFileBytes(Path(compressedName), compressed);
         return Path(compressedName);
     }
 
@@ -57,7 +43,7 @@ protected:
         const std::int64_t result = CopyLZFile(in, out);
         ::close(in);
         ::close(out);
-        return {result, ReadAll(target)};
+        return {result, ReadFileBytes(target)};
     }
 };
 
@@ -91,8 +77,8 @@ TEST_F(LzExpandTest, expanded_name_takes_the_character_the_header_keeps)
 
 TEST_F(LzExpandTest, plain_file_keeps_its_name_and_missing_file_gives_nothing)
 {
-    WriteAll(Path("README.TX_"), "not compressed");
-    WriteAll(Path("SZ"), "SZ");  // shorter than any header
+    WriteFileBytes(Path("README.TX_"), "not compressed");
+    WriteFileBytes(Path("SZ"), "SZ");  // shorter than any header
     EXPECT_EQ(GetExpandedName(Path("README.TX_")), Path("README.TX_"));
     EXPECT_EQ(GetExpandedName(Path("SZ")), Path("SZ"));
     EXPECT_EQ(GetExpandedName(Path("ABSENT.EX_")), std::nullopt);
@@ -126,7 +112,7 @@ TEST_F(LzExpandTest, plain_files_are_copied_unchanged)
         {"larger than the copy buffer", RandomBytes(200'000, 3)},
     };
     for (const auto& [label, content] : contents) {
-        WriteAll(Path("PLAIN.DAT"), content);
+        WriteFileBytes(Path("PLAIN.DAT"), content);
         const auto [result, copied] = CopyToTarget(Path("PLAIN.DAT"));
         EXPECT_EQ(result, static_cast<std::int64_t>(content.size())) << label;
         EXPECT_EQ(copied, content) << label;
@@ -135,9 +121,9 @@ TEST_F(LzExpandTest, plain_files_are_copied_unchanged)
 
 TEST_F(LzExpandTest, damaged_compressed_file_fails_without_reading_past_its_end)
 {
-    const std::string full = ReadAll(Compress(RandomBytes(5000, 1), "CUT.DA_", 'T'));
+    const std::string full = ReadFileBytes(Compress(RandomBytes(5000, 1), "CUT.DA_", 'T'));
     for (const std::size_t keep : {8u, 13u, 14u, 100u}) {
-        WriteAll(Path("CUT.DA_"), full.substr(0, keep));
+        WriteFileBytes(Path("CUT.DA_"), full.substr(0, keep));
         const auto [result, written] = CopyToTarget(Path("CUT.DA_"));
         EXPECT_LT(result, 0) << "cut at " << keep;
     }
@@ -145,7 +131,7 @@ TEST_F(LzExpandTest, damaged_compressed_file_fails_without_reading_past_its_end)
 
 TEST_F(LzExpandTest, bad_handles_and_missing_start_are_reported)
 {
-    WriteAll(Path("PLAIN.DAT"), "abc");
+    WriteFileBytes(Path("PLAIN.DAT"), "abc");
     const int in = ::open(Path("PLAIN.DAT").c_str(), O_RDONLY);
     EXPECT_EQ(CopyLZFile(-1, 1), LZERROR_BADINHANDLE);
     EXPECT_EQ(CopyLZFile(in, -1), LZERROR_BADOUTHANDLE);

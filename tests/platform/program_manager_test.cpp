@@ -1,4 +1,5 @@
 #include "platform/dde_client.h"
+#include "support/file_contents.h"
 #include "platform/user_directories.h"
 #include "support/temp_config.h"
 
@@ -6,17 +7,8 @@
 #include <QProcess>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 std::string DataFile(const std::string& relative) { return JoinPath(UserDataDirectory(), relative); }
 
@@ -47,10 +39,10 @@ TEST_F(ProgramManagerTest, group_and_items_become_menu_files_that_validate)
     const std::string menu = config.File("menus/applications-merged/qxsetup-my-app-tools.menu");
     const std::string item = DataFile("applications/qxsetup-my-app-tools-app-exe.desktop");
     const std::string document = DataFile("applications/qxsetup-my-app-tools-read-me-txt.desktop");
-    EXPECT_NE(ReadAll(directory).find("Name=My App, Tools\n"), std::string::npos);
-    EXPECT_NE(ReadAll(menu).find("<Category>X-qxsetup-my-app-tools</Category>"), std::string::npos);
-    EXPECT_NE(ReadAll(item).find("Exec=" + program + "\n"), std::string::npos);
-    EXPECT_NE(ReadAll(document).find("Exec=xdg-open \"/nowhere/READ ME.TXT\"\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(directory).find("Name=My App, Tools\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(menu).find("<Category>X-qxsetup-my-app-tools</Category>"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(item).find("Exec=" + program + "\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(document).find("Exec=xdg-open \"/nowhere/READ ME.TXT\"\n"), std::string::npos);
     for (const auto& file : {directory, item, document})
         EXPECT_EQ(QProcess::execute("desktop-file-validate", {QString::fromStdString(file)}), 0) << file;
 }

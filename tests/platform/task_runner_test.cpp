@@ -1,4 +1,5 @@
 #include "platform/task_runner.h"
+#include "support/file_contents.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -46,13 +46,7 @@ protected:
         std::ofstream(path) << "#!/bin/sh\n" << body;
         QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    std::string Read(const std::string& name)
-    {
-        std::ifstream in(directory + "/" + name);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
-    }
+    std::string Read(const std::string& name) { return ReadFileBytes(directory + "/" + name); }
     void WaitFor(pid_t process)
     {
         while (TaskRunning(process)) std::this_thread::sleep_for(std::chrono::milliseconds(5));

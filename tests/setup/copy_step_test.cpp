@@ -25,8 +25,8 @@ TEST_F(InstallTest, compressed_file_gets_the_name_from_its_header_for_either_des
     for (const std::string& destination : {Destination(), Destination() + "/"}) {
         InstallSteps steps(state, {medium.Dir(), destination, "My App"}, progress, conversation);
         EXPECT_TRUE(steps.copy_files()) << destination;
-        EXPECT_EQ(ReadFile(Installed("APP.EXE")), "program bytes program bytes") << destination;
-        EXPECT_EQ(ReadFile(Installed("README.TXT")), "plain\r\ntext\x1A") << destination;
+        EXPECT_EQ(ReadFileBytes(Installed("APP.EXE")), "program bytes program bytes") << destination;
+        EXPECT_EQ(ReadFileBytes(Installed("README.TXT")), "plain\r\ntext\x1A") << destination;
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Installed("APP.EX_"))));
     }
     EXPECT_TRUE(shown.empty());
@@ -62,7 +62,7 @@ TEST_F(InstallTest, missing_file_asks_for_disk_two_and_goes_on_once_it_is_there)
     EXPECT_EQ(shown[0].flags, MB_OKCANCELIGNORE | MB_ICONINFORMATION);
     EXPECT_EQ(state.current_disk, 2);
     EXPECT_EQ(progress.caption, "Install Progress - Disk 2");
-    EXPECT_EQ(ReadFile(Installed("THREE.TXT")), "disk two as well");
+    EXPECT_EQ(ReadFileBytes(Installed("THREE.TXT")), "disk two as well");
 }
 
 TEST_F(InstallTest, ignore_skips_the_file_and_the_next_missing_one_asks_for_disk_two_again)
@@ -76,7 +76,7 @@ TEST_F(InstallTest, ignore_skips_the_file_and_the_next_missing_one_asks_for_disk
                                                       Prompt(medium.Path("THREE.TXT"), 2)}));
     EXPECT_EQ(state.current_disk, 1);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Installed("TWO.TXT"))));
-    EXPECT_EQ(ReadFile(Installed("FOUR.TXT")), "4");
+    EXPECT_EQ(ReadFileBytes(Installed("FOUR.TXT")), "4");
 }
 
 TEST_F(InstallTest, cancel_at_the_disk_prompt_fails_the_step_and_copies_nothing_more)
@@ -86,7 +86,7 @@ TEST_F(InstallTest, cancel_at_the_disk_prompt_fails_the_step_and_copies_nothing_
     SetFiles({"ONE.TXT", "TWO.TXT", "THREE.TXT"});
     answer = [](const MessageBoxRequest&) { return int(IDCANCEL); };
     EXPECT_FALSE(Steps().copy_files());
-    EXPECT_EQ(ReadFile(Installed("ONE.TXT")), "1");
+    EXPECT_EQ(ReadFileBytes(Installed("ONE.TXT")), "1");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Installed("THREE.TXT"))));
     EXPECT_EQ(LZStart(), 1) << "the expansion buffers were released and can start again";
     LZDone();
@@ -101,7 +101,7 @@ TEST_F(InstallTest, copy_failure_at_the_third_of_five_files_keeps_the_first_two)
     EXPECT_FALSE(Steps().copy_files());
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{kCopyFailure});
     EXPECT_EQ(shown[0].flags, MB_CANCELONLY | MB_ICONINFORMATION);
-    EXPECT_EQ(ReadFile(Installed("F2.TXT")), "content of F2.TXT");
+    EXPECT_EQ(ReadFileBytes(Installed("F2.TXT")), "content of F2.TXT");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Installed("F4.TXT"))));
 }
 
@@ -109,7 +109,7 @@ TEST_F(InstallTest, names_that_would_leave_the_target_directory_are_refused)
 {
     QDir(destinationDir.path()).mkpath("medium/sub");
     const std::string outside = destinationDir.filePath("ESCAPED.TXT").toStdString();
-    WriteFile(medium.Path("ESCAPED.TXT"), "x");
+    WriteFileBytes(medium.Path("ESCAPED.TXT"), "x");
     const std::vector<std::string> entries = {"../ESCAPED.TXT", medium.Path("ESCAPED.TXT"), "sub/ESCAPED.TXT",
                                               "..\\ESCAPED.TXT"};
     for (const auto& entry : entries) {
@@ -138,7 +138,7 @@ TEST_F(InstallTest, empty_entries_are_skipped_and_names_match_without_regard_to_
     SetFiles({"", "APP.TXT"});
     EXPECT_TRUE(Steps().copy_files());
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(ReadFile(Installed("app.txt")), "lower-case on the medium");
+    EXPECT_EQ(ReadFileBytes(Installed("app.txt")), "lower-case on the medium");
 }
 
 TEST_F(InstallTest, progress_gauge_keeps_positions_outside_its_range_out_and_has_a_maximum_of_at_least_one)

@@ -59,7 +59,7 @@ protected:
         WriteCompressed(medium.Path("APP.EX_"), program, 'E');
         medium.Write("README.TXT", "Read me\r\n");
         WriteCompressed(disk2.filePath("DATA.DA_").toStdString(), data, 'T');
-        WriteFile(disk2.filePath("RUN.SH").toStdString(), "#!/bin/sh\necho ran >> \"$1\"\n");
+        WriteFileBytes(disk2.filePath("RUN.SH").toStdString(), "#!/bin/sh\necho ran >> \"$1\"\n");
         MakeExecutable(disk2.filePath("RUN.SH").toStdString());
         medium.Write("setup.lst", "[Options]\r\nAppname=My App\r\nDefaultDir=" + Destination() +
                                       "\r\nInsertAlias=True\r\nSpawnTasks=True\r\nIniFiles=True\r\n"
@@ -113,10 +113,10 @@ TEST_F(EndToEnd, two_disk_installation_puts_everything_in_place)
     EXPECT_EQ(frmProgress.windowTitle(), "Install Progress - Disk 2");
     EXPECT_FALSE(frmProgress.isVisible());
 
-    EXPECT_EQ(ReadFile(Installed("APP.EXE")), program);
-    EXPECT_EQ(ReadFile(Installed("README.TXT")), "Read me\r\n");
-    EXPECT_EQ(ReadFile(Installed("DATA.DAT")), data);
-    EXPECT_EQ(ReadFile(Installed("RUN.SH")), ReadFile(disk2.filePath("RUN.SH").toStdString()));
+    EXPECT_EQ(ReadFileBytes(Installed("APP.EXE")), program);
+    EXPECT_EQ(ReadFileBytes(Installed("README.TXT")), "Read me\r\n");
+    EXPECT_EQ(ReadFileBytes(Installed("DATA.DAT")), data);
+    EXPECT_EQ(ReadFileBytes(Installed("RUN.SH")), ReadFileBytes(disk2.filePath("RUN.SH").toStdString()));
 
     const std::string applications = JoinPath(UserDataDirectory(), "applications");
     const QStringList launchers = QDir(QString::fromStdString(applications)).entryList(QDir::Files);
@@ -132,7 +132,7 @@ TEST_F(EndToEnd, two_disk_installation_puts_everything_in_place)
     EXPECT_EQ(winIni.ReadString("IDAPI", "DLLPATH", ""), engine) << "other entries are kept";
     EXPECT_EQ(TIniFile(Installed("APP.INI")).ReadString("Setup", "Home", ""), Destination());
     EXPECT_EQ(TIniFile(engine + "/aliases.ini").ReadString("MYDATA", "PATH", ""), Destination() + "/DATA");
-    EXPECT_EQ(ReadFile(marks), "ran\n");
+    EXPECT_EQ(ReadFileBytes(marks), "ran\n");
 }
 
 } // namespace

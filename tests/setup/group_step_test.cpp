@@ -23,7 +23,7 @@ TEST_F(InstallTest, group_gets_one_launcher_per_titled_file_of_the_destination)
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(FilesIn(Applications()),
               (QStringList{"qxsetup-my-app-app-exe.desktop", "qxsetup-my-app-readme-txt.desktop"}));
-    const std::string launcher = ReadFile(JoinPath(Applications(), "qxsetup-my-app-readme-txt.desktop"));
+    const std::string launcher = ReadFileBytes(JoinPath(Applications(), "qxsetup-my-app-readme-txt.desktop"));
     EXPECT_NE(launcher.find("Name=Read me, first\n"), std::string::npos);
     EXPECT_NE(launcher.find("Exec=xdg-open " + Installed("README.TXT") + "\n"), std::string::npos);
     EXPECT_EQ(progress.action, "Updating Program Manager...");

@@ -49,7 +49,7 @@ TEST_F(IniStepTest, entries_that_could_not_be_read_back_are_not_written)
     Add("WIN.INI", "[]", {"Lost=1"});
     Add("", "[Setup]", {"Nameless=1"});
     Steps().update_ini_files();
-    EXPECT_EQ(ReadFile(config.File("WIN.INI")), "[Setup]\r\nGood=1\r\n");
+    EXPECT_EQ(ReadFileBytes(config.File("WIN.INI")), "[Setup]\r\nGood=1\r\n");
 }
 
 TEST_F(IniStepTest, switch_off_writes_nothing_and_an_unwritable_file_raises_the_platform_error)

@@ -3,32 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <fstream>
-#include <sstream>
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 void WriteCompressed(const std::string& path, const std::string& content, char missing)
 {
     QTemporaryDir work;
     const std::string original = work.filePath("original").toStdString();
-    WriteFile(original, content);
+    WriteFileBytes(original, content);
     ASSERT_EQ(QProcess::execute("mscompress", {QString::fromStdString(original)}), 0);
-    std::string compressed = ReadFile(original + "_");
+    std::string compressed = ReadFileBytes(original + "_");
     ASSERT_GE(compressed.size(), 14u);
     compressed[9] = missing;
-    WriteFile(path, compressed);
+    WriteFileBytes(path, compressed);
 }
 
 InstallTest::InstallTest()

@@ -2,6 +2,7 @@
 // What a test of the installation steps needs: a setup medium, a destination directory, the
 // user's directories in a temporary place, a recording progress window and message boxes
 // answered by the test.
+#include "support/file_contents.h"
 #include "setup/install_steps.h"
 #include "platform/dde_client.h"
 #include "platform/message_box.h"
@@ -32,8 +33,6 @@ public:
     void Repaint() override { ++repaints; }
 };
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
 // Compresses content into the file path with the COMPRESS-compatible tool, keeping
 // missing (the expanded name's last character) in the header.
 void WriteCompressed(const std::string& path, const std::string& content, char missing);

@@ -41,10 +41,10 @@ TEST_F(RunInstallTest, all_steps_run_in_order_and_end_with_the_success_message)
 {
     run_install(Steps(), progress);
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{kReady, "Alias MYDATA set successfully.", kSuccess}));
-    EXPECT_EQ(ReadFile(Installed("ONE.TXT")), "1");
+    EXPECT_EQ(ReadFileBytes(Installed("ONE.TXT")), "1");
     EXPECT_TRUE(GroupMade());
     EXPECT_TRUE(IniWritten());
-    EXPECT_EQ(ReadFile(marks), "ran\n");
+    EXPECT_EQ(ReadFileBytes(marks), "ran\n");
     EXPECT_TRUE(progress.shown);
     EXPECT_TRUE(progress.closed);
     EXPECT_EQ(progress.maximum, 1) << "one file still gives the gauge a range";
@@ -67,7 +67,7 @@ TEST_F(RunInstallTest, failed_copy_runs_no_later_step)
     };
     run_install(Steps(), progress);
     EXPECT_EQ(ShownTexts().back(), kCopyFailed);
-    EXPECT_EQ(ReadFile(Installed("ONE.TXT")), "1") << "files copied before the failure stay";
+    EXPECT_EQ(ReadFileBytes(Installed("ONE.TXT")), "1") << "files copied before the failure stay";
     EXPECT_FALSE(GroupMade());
     EXPECT_FALSE(IniWritten());
     EXPECT_FALSE(TaskRan());

@@ -28,7 +28,7 @@ TEST_F(TaskStepTest, tasks_run_in_order_each_waited_for_and_a_missing_program_is
     Tasks({"mark.sh first", "NOSUCH.EXE", "", "sh -c 'sleep 0.1; ./mark.sh second'", "mark.sh third"}, "mark.sh");
     EXPECT_TRUE(Steps().spawn_tasks());
     EXPECT_EQ(ShownTexts(), std::vector<std::string>{"External task spawn failed! Error: 2"});
-    EXPECT_EQ(ReadFile(medium.Path("marks.txt")), "first\nsecond\nthird\n");
+    EXPECT_EQ(ReadFileBytes(medium.Path("marks.txt")), "first\nsecond\nthird\n");
 }
 
 TEST_F(TaskStepTest, waiting_for_a_task_handles_events_without_spinning)
@@ -70,7 +70,7 @@ TEST_F(TaskStepTest, switch_off_or_no_extra_file_named_needs_no_prompt)
     state.opt_spawn_tasks = true;
     EXPECT_TRUE(Steps().spawn_tasks());
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(ReadFile(medium.Path("marks.txt")), "once\n");
+    EXPECT_EQ(ReadFileBytes(medium.Path("marks.txt")), "once\n");
 }
 
 } // namespace
