@@ -20,19 +20,30 @@ std::string ProfileValue(const TIniFile& file, std::string_view section, std::st
 
 // The key names of a section as the platform writes them into the 12,801-byte buffer: each
 // ended by a zero byte, one more zero byte after the last. A name that does not fit whole is
-// lost with every name after it, and so is everything after an empty name, since its zero
-// byte reads as the end of the buffer. An absent or empty section gives one empty name.
+// lost with every name after it.
+std::string KeyNamesBuffer(const TIniFile& file, std::string_view section)
+{
+    std::string buffer;
+    for (const std::string& key : file.ReadSectionKeys(section)) {
+        if (buffer.size() + key.size() + 2 > kSetupKeyNamesBuffer) break;
+        (buffer += key) += '\0';
+    }
+    return buffer += '\0';
+}
+
+// The names read back from that buffer: the first is always taken, so an absent or empty
+// section gives one empty name; reading stops where a name's zero byte is followed by
+// another, which an empty name after the first also looks like.
 TStringList SectionKeyNames(const TIniFile& file, std::string_view section)
 {
+    const std::string buffer = KeyNamesBuffer(file, section);
     TStringList names;
-    std::size_t used = 1;  // the zero byte after the last name
-    for (const std::string& key : file.ReadSectionKeys(section)) {
-        if (key.empty() || used + key.size() + 1 > kSetupKeyNamesBuffer) break;
-        used += key.size() + 1;
-        names.Add(key);
+    for (std::size_t at = 0;;) {
+        const std::size_t end = buffer.find('\0', at);
+        names.Add(buffer.substr(at, end - at));
+        at = end + 1;
+        if (at >= buffer.size() || buffer[at] == '\0') return names;
     }
-    if (names.Empty()) names.Add("");
-    return names;
 }
 
 // The key names of a section, each replaced by its value.
