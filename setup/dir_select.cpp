@@ -71,7 +71,14 @@ TfrmDirSelect::TfrmDirSelect(std::string mediumDir, QWidget* parent)
 
 std::string TfrmDirSelect::DestinationText() const { return TextFromQt(edtDestDir->text()); }
 
-std::string TfrmDirSelect::DestinationPath() const { return ToLinuxPath(PathFromQt(edtDestDir->text())); }
+// A relative destination lies in the medium's directory, the one current when setup started;
+// the steps get the full path, so that menu launchers and INI entries name the files wherever
+// they are used from.
+std::string TfrmDirSelect::DestinationPath() const
+{
+    const std::string path = ToLinuxPath(PathFromQt(edtDestDir->text()));
+    return path.empty() || path.front() == '/' ? path : mediumDir_ + "/" + path;
+}
 
 void TfrmDirSelect::reject()
 {

@@ -15,7 +15,8 @@ public:
     // mediumDir: where setup.lst is read for DefaultDir each time the dialog is shown.
     explicit TfrmDirSelect(std::string mediumDir, QWidget* parent = nullptr);
 
-    // The destination as typed, for messages; and as a Linux path ("\" read as "/").
+    // The destination as typed, for messages; and as a full Linux path ("\" read as "/",
+    // a relative one taken from the medium's directory).
     std::string DestinationText() const;
     std::string DestinationPath() const;
 

@@ -80,7 +80,19 @@ TEST_F(DirSelect, default_dir_is_shown_as_written_and_empty_when_missing)
     TfrmDirSelect dialog(medium.Dir());
     dialog.show();
     EXPECT_EQ(dialog.DestinationText(), "C:\\My Apps\\Tool");
-    EXPECT_EQ(dialog.DestinationPath(), "C:/My Apps/Tool");
+    EXPECT_EQ(dialog.DestinationPath(), medium.Dir() + "/C:/My Apps/Tool");
+}
+
+TEST_F(DirSelect, relative_destination_is_made_in_the_medium_directory_and_given_in_full)
+{
+    TfrmDirSelect dialog(medium.Dir());
+    dialog.show();
+    dialog.edtDestDir->setText(QStringLiteral("APP"));
+    dialog.btnOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.DestinationText(), "APP");
+    EXPECT_EQ(dialog.DestinationPath(), medium.Path("APP"));
+    EXPECT_TRUE(fs::is_directory(medium.Path("APP")));
 }
 
 struct OkCase {
