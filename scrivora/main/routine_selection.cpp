@@ -36,14 +36,18 @@ std::optional<std::size_t> StartIndexOf(const std::string& item, const TStringLi
 
 // Adds the lines from start until the next heading outside a comment block (that heading
 // included); true when such a heading ended the walk rather than the end of the lines.
-bool AddLinesFrom(std::size_t start, const TStringList& UnitLines, TStringList& ListingLines)
+// A form's text has no comments: its braces hold binary data, and the brace that opens rows
+// of data ends its line, so trimmed it is never counted while the closing one is. Counted,
+// the depth would stay below 0 and every following object would join the selected one.
+bool AddLinesFrom(std::size_t start, const TStringList& UnitLines, bool countComments,
+                  TStringList& ListingLines)
 {
     int depth = 0;
     for (std::size_t j = start; j < UnitLines.Count(); ++j) {
         const std::string line = LowerTrimmed(UnitLines[j]);
         ListingLines.Add(UnitLines[j]);
-        if (Contains(line, "{ ") || Contains(line, "(* ")) ++depth;
-        if (Contains(line, " *)") || Contains(line, " }")) --depth;
+        if (countComments && (Contains(line, "{ ") || Contains(line, "(* "))) ++depth;
+        if (countComments && (Contains(line, " *)") || Contains(line, " }"))) --depth;
         if (j > start && depth == 0)
             for (const std::string_view heading : kHeadingStarts)
                 if (line.starts_with(heading)) return true;
@@ -71,7 +75,7 @@ void CollectRoutineLines(const std::vector<std::string>& selectedItems,
     for (const std::string& item : selectedItems) {
         const std::optional<std::size_t> start = StartIndexOf(item, RoutineEntries);
         if (!start) continue;
-        const bool endedAtHeading = AddLinesFrom(*start, UnitLines, ListingLines);
+        const bool endedAtHeading = AddLinesFrom(*start, UnitLines, !listingIsForm, ListingLines);
         if (!listingIsForm) TrimAfterLastEnd(ListingLines);
         else if (endedAtHeading) ListingLines.Delete(ListingLines.Count() - 1);
     }

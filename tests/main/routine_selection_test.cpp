@@ -104,4 +104,21 @@ TEST(RoutineSelection, selected_form_object_keeps_its_own_lines)
     EXPECT_EQ(listing.Strings(), (Lines{"object Form1 : TForm1 ", "Left = 200 "}));
 }
 
+// Rows of binary data open with a "{" that ends its line and close with "... }".
+TEST(RoutineSelection, form_object_with_binary_data_stops_at_the_next_object)
+{
+    TStringList unitLines, entries;
+    std::vector<std::string> items;
+    ScanFormText({"object Form1: TForm1", "  object Image1: TImage", "    Picture.Data = {",
+                  "      00112233", "      4455}", "  end", "  object Label1: TLabel",
+                  "    Caption = 'x { y'", "  end", "  object Edit1: TEdit", "  end", "end"},
+                 false, unitLines, entries, items);
+    TStringList listing;
+    CollectRoutineLines({"object image1 : timage", "object label1 : tlabel"}, entries, unitLines,
+                        true, listing);
+    EXPECT_EQ(listing.Strings(),
+              (Lines{"object Image1 : TImage ", "Picture.Data = { ", "00112233 ", "4455 } ", "end ",
+                     "object Label1 : TLabel ", "Caption = ' x { y ' ", "end "}));
+}
+
 }  // namespace
