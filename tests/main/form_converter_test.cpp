@@ -22,7 +22,8 @@ std::string FormWith(Write write)
     return form.End().End().Bytes();
 }
 
-std::string PartExample()
+// A form with an integer, a string, a set, a string list and a child button.
+std::string ButtonForm()
 {
     Builder form;
     form.Header().Object("TForm1", "Form1");
@@ -68,7 +69,7 @@ std::vector<GoldenCase> GoldenCases()
 {
     const std::string b31 = CountingBytes(31), b32 = CountingBytes(32), b33 = CountingBytes(33);
     return {
-        {"part_example", PartExample(),
+        {"form_with_a_button_a_list_and_a_set", ButtonForm(),
          CrLfLines({"object Form1: TForm1", "  Left = 200", "  Caption = 'Main'",
                     "  Font.Style = [fsBold]", "  Lines.Strings = (", "    'one'", "    'two')",
                     "  object Button1: TButton", "    Left = 8", "    OnClick = Button1Click",
@@ -196,7 +197,7 @@ std::string DeeplyIndentedList(int count)
 
 std::vector<BadCase> BadCases()
 {
-    const std::string good = PartExample();
+    const std::string good = ButtonForm();
     std::string notFF = good, wrongType = good, noSignature = good;
     notFF[0] = '\x00';
     wrongType[1] = 11;
@@ -246,7 +247,7 @@ TEST(FormConverter, nesting_up_to_the_limit_converts)
 
 TEST(FormConverter, truncated_stream_fails_cleanly_at_every_length)
 {
-    const std::string form = PartExample();
+    const std::string form = ButtonForm();
     for (std::size_t length = 0; length < form.size(); ++length)
         EXPECT_FALSE(ConvertFormBytes(form.substr(0, length)).ok) << "cut at " << length;
     EXPECT_TRUE(ConvertFormBytes(form).ok);
@@ -279,15 +280,15 @@ protected:
 
 TEST_F(FormTextFile, text_is_written_beside_the_form_found_without_regard_to_case)
 {
-    Write("Main.dfm", PartExample());
+    Write("Main.dfm", ButtonForm());
     ASSERT_TRUE(ConvertFormToText(PathOf("main.DFM"), formTextFileName_));
     EXPECT_EQ(formTextFileName_.str(), PathOf("Main.SKT"));
-    EXPECT_EQ(Read("Main.SKT"), ConvertFormBytes(PartExample()).text);
+    EXPECT_EQ(Read("Main.SKT"), ConvertFormBytes(ButtonForm()).text);
 }
 
 TEST_F(FormTextFile, failed_conversion_keeps_the_earlier_text_file)
 {
-    Write("Main.dfm", PartExample().substr(0, 40));
+    Write("Main.dfm", ButtonForm().substr(0, 40));
     Write("Main.SKT", "earlier text\r\n");
     EXPECT_FALSE(ConvertFormToText(PathOf("Main.dfm"), formTextFileName_));
     EXPECT_EQ(Read("Main.SKT"), "earlier text\r\n");
@@ -306,7 +307,7 @@ TEST_F(FormTextFile, text_file_name_past_its_field_writes_nothing)
     const QString deep = dir_.filePath(QString(130, QLatin1Char('d')));
     ASSERT_TRUE(QDir().mkpath(deep));
     const std::string form = (deep + "/Main.dfm").toStdString();
-    std::ofstream(form, std::ios::binary) << PartExample();
+    std::ofstream(form, std::ios::binary) << ButtonForm();
     EXPECT_FALSE(ConvertFormToText(form, formTextFileName_));
     EXPECT_EQ(QDir(deep).entryList(QDir::Files), QStringList{"Main.dfm"});
 }
