@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <sys/stat.h>
 
 namespace {
@@ -41,6 +42,17 @@ TEST_F(MainWindowTest, window_starts_with_its_captions_menus_and_disabled_comman
     EXPECT_EQ(Captions(DocForm->PopupMenu3),
               (std::vector<std::string>{"&Highlited unit", "&Procedures and functions list", "Project &source file",
                                         "-", "&Entire project", "&Index Listing"}));
+    EXPECT_EQ(Captions(DocForm->PopupMenu1),
+              (std::vector<std::string>{"&Highlited unit", "&Procedures and functions list", "Project &source file",
+                                        "&Index Listing"}));
+    std::vector<std::string> menuBar;
+    for (const QAction* menu : DocForm->menuBar()->actions()) menuBar.push_back(menu->text().toStdString());
+    EXPECT_EQ(menuBar, (std::vector<std::string>{"&File", "&Options", "&Help"}));
+    EXPECT_EQ(Captions(DocForm->Options1),
+              (std::vector<std::string>{"&Display Font", "&Program Hints", "&Measurements"}));
+    EXPECT_EQ(Captions(DocForm->DisplayFont1), (std::vector<std::string>{"Normal", "&Bold"}));
+    EXPECT_EQ(Captions(DocForm->ProgramHints1), (std::vector<std::string>{"&On", "&Off"}));
+    EXPECT_EQ(Captions(DocForm->Measurements1), (std::vector<std::string>{"&English", "Metric"}));
     for (QMenu* menu : {DocForm->PopupMenu3, DocForm->PopupMenu1}) {
         for (const QAction* item : menu->actions()) {
             if (item->isSeparator()) continue;
@@ -53,6 +65,27 @@ TEST_F(MainWindowTest, window_starts_with_its_captions_menus_and_disabled_comman
     EXPECT_EQ(DocForm->PreviewBtn->DropDownMenu(), DocForm->PopupMenu1);
     EXPECT_EQ(DocForm->PickList1->Count(), 0);
     EXPECT_EQ(DocForm->PickList2->Count(), 0);
+}
+
+TEST_F(MainWindowTest, status_bar_panels_start_with_their_formats_widths_and_visibility)
+{
+    Start();
+    TZEMStatusBar& bar = *DocForm->ZEMStatusBar1;
+    EXPECT_TRUE(bar.TimePanel().Visible());
+    EXPECT_EQ(bar.TimePanel().Width(), 100);
+    EXPECT_EQ(bar.TimePanel().Display(), "h:mm:ss am/pm");
+    EXPECT_TRUE(bar.DatePanel().Visible());
+    EXPECT_EQ(bar.DatePanel().Width(), 120);
+    EXPECT_EQ(bar.DatePanel().Display(), "d mmmm yyyy");
+    EXPECT_TRUE(bar.StatPanel().Visible());
+    EXPECT_EQ(bar.StatPanel().Alignment(), taLeftJustify);
+    for (TPanelOptions* key : {&bar.CapPanel(), &bar.NumPanel(), &bar.InsertPanel(), &bar.ScrollPanel()})
+        EXPECT_FALSE(key->Visible());
+    for (TPanelOptions* panel : {&bar.TimePanel(), &bar.DatePanel(), &bar.StatPanel()}) {
+        EXPECT_EQ(panel->BevelInner(), bvLowered);
+        EXPECT_EQ(panel->BevelOuter(), bvRaised);
+        EXPECT_EQ(panel->BevelWidth(), 1);
+    }
 }
 
 TEST_F(MainWindowTest, tool_bar_buttons_stand_in_order_with_captions_and_hints)
