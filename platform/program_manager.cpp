@@ -6,6 +6,7 @@
 #include "xdg_menu.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <vector>
@@ -25,10 +26,17 @@ bool WriteLines(const std::string& directory, const std::string& fileName,
     return file.commit();
 }
 
+// An executable file that the system can start: a binary or a script naming its interpreter.
+// Files from a DOS medium often carry the execute bit whatever they hold, so the bit alone
+// would make a launcher that runs a text file.
 bool IsProgram(const std::string& path)
 {
     const QFileInfo info(PathToQt(path));
-    return info.isFile() && info.isExecutable();
+    if (!info.isFile() || !info.isExecutable()) return false;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray start = file.read(4);
+    return start.startsWith("#!") || start == QByteArray("\x7f" "ELF", 4);
 }
 
 } // namespace

@@ -47,6 +47,17 @@ TEST_F(ProgramManagerTest, group_and_items_become_menu_files_that_validate)
         EXPECT_EQ(QProcess::execute("desktop-file-validate", {QString::fromStdString(file)}), 0) << file;
 }
 
+TEST_F(ProgramManagerTest, executable_file_that_is_no_program_opens_with_the_desktop)
+{
+    const std::string text = config.File("README.TXT");  // as a FAT medium gives every file the execute bit
+    std::ofstream(text) << "Read me\r\n";
+    QFile::setPermissions(QString::fromStdString(text), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(conversation.OpenLink());
+    EXPECT_TRUE(conversation.ExecuteMacro("[CreateGroup(G)][AddItem(" + text + ",Read me)]"));
+    EXPECT_NE(ReadFileBytes(DataFile("applications/qxsetup-g-readme-txt.desktop")).find("Exec=xdg-open " + text + "\n"),
+              std::string::npos);
+}
+
 TEST_F(ProgramManagerTest, refused_commands_report_failure)
 {
     EXPECT_FALSE(conversation.ExecuteMacro("[CreateGroup(G)]")) << "no conversation open";
