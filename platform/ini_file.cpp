@@ -2,7 +2,9 @@
 
 #include "pascal_text.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -31,6 +33,12 @@ std::string_view ValueOf(std::string_view line)
 bool IsWritable(const std::string& path, const struct stat& status)
 {
     return (status.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+std::string ResolvedPath(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
 std::string DirectoryOf(const std::string& path)
@@ -181,15 +189,17 @@ void TIniFile::WriteInteger(std::string_view section, std::string_view key, std:
 void TIniFile::Save() const
 {
     const EIniFileException failure("Unable to write to " + fileName_);
+    // A settings file that is a symbolic link stays one: the file it names is replaced.
+    const std::string target = ResolvedPath(fileName_);
     struct stat existing {};
-    const bool exists = ::stat(fileName_.c_str(), &existing) == 0;
-    if (exists && !IsWritable(fileName_, existing)) throw failure;
-    const std::string directory = DirectoryOf(fileName_);
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !IsWritable(target, existing)) throw failure;
+    const std::string directory = DirectoryOf(target);
     struct stat directoryStatus {};
     if (::stat(directory.c_str(), &directoryStatus) != 0 || !IsWritable(directory, directoryStatus))
         throw failure;
 
-    const std::string temporary = fileName_ + ".new";
+    const std::string temporary = target + ".new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) throw failure;
@@ -201,7 +211,7 @@ void TIniFile::Save() const
         }
     }
     if (exists) ::chmod(temporary.c_str(), existing.st_mode & 07777);
-    if (std::rename(temporary.c_str(), fileName_.c_str()) != 0) {
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         throw failure;
     }

@@ -2,9 +2,11 @@
 #include "support/file_contents.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +77,16 @@ TEST_F(IniFileTest, read_only_directory_refuses_the_write)
     EXPECT_THROW(ini.WriteString("A", "B", "C"), EIniFileException);
     ::chmod(dir.path().toLocal8Bit().constData(), 0755);
     EXPECT_FALSE(QFile::exists(dir.filePath("test.ini")));
+}
+
+TEST_F(IniFileTest, symbolic_link_stays_a_link_to_the_written_file)
+{
+    const std::string real = dir.filePath("real.ini").toStdString();
+    WriteFileBytes(real, "[Main]\nStyle=0\n");
+    ASSERT_EQ(::symlink(real.c_str(), path.c_str()), 0);
+    TIniFile(path).WriteInteger("Main", "Style", 1);
+    EXPECT_TRUE(QFileInfo(dir.filePath("test.ini")).isSymLink());
+    EXPECT_EQ(ReadFileBytes(real), "[Main]\nStyle=1\n");
 }
 
 TEST_F(IniFileTest, missing_directory_reports_the_file)
