@@ -373,19 +373,20 @@ std::vector<int> TPickList::TabPositions(QPainter& canvas) const
     return positions;
 }
 
-void TPickList::WriteItemText(QPainter& canvas, const QRect& rect, int x, int index) const
+void TPickList::WriteItemText(QPainter& canvas, const QRect& rect, int x, int index,
+                              const std::vector<int>& tabPositions) const
 {
     const int y = rect.top();
     const QString text = TextToQt(Item(index));
     if (!useTabStops_) return void(canvas.drawText(x, y + canvas.fontMetrics().ascent(), text));
     const int average = QFontMetrics(font()).averageCharWidth();
-    TabbedTextOut(canvas, x, y, text, TabPositions(canvas), rect.left(),
-                  kDefaultTabWidthInChars * average);
+    TabbedTextOut(canvas, x, y, text, tabPositions, rect.left(), kDefaultTabWidthInChars * average);
 }
 
 void TPickList::DrawCheckboxItem(QPainter& canvas, int index, const QRect& rect,
                                  TOwnerDrawState state)
 {
+    const std::vector<int> tabPositions = TabPositions(canvas);
     const int left = rect.left(), top = rect.top(), height = itemHeight_;
     const QColor text = ToQColor(fontColor_);
     canvas.fillRect(rect, ToQColor(color_));
@@ -396,18 +397,19 @@ void TPickList::DrawCheckboxItem(QPainter& canvas, int index, const QRect& rect,
         canvas.drawLine(left + 2, top + 1, left + height - 1, top + height - 2);
         canvas.drawLine(left + height - 1, top + 1, left + 2, top + height - 2);
     }
-    WriteItemText(canvas, rect, left + height + 4, index);
+    WriteItemText(canvas, rect, left + height + 4, index, tabPositions);
 }
 
 void TPickList::DrawBoldItem(QPainter& canvas, int index, const QRect& rect,
                              TOwnerDrawState state)
 {
+    const std::vector<int> tabPositions = TabPositions(canvas);
     canvas.fillRect(rect, ToQColor(color_));
     canvas.setPen(ToQColor(fontColor_));
     QFont styled = canvas.font();
     styled.setBold((state & odSelected) != 0);
     canvas.setFont(styled);
-    WriteItemText(canvas, rect, rect.left() + 2, index);
+    WriteItemText(canvas, rect, rect.left() + 2, index, tabPositions);
 }
 
 void TPickList::Click()

@@ -126,8 +126,10 @@ private:
     void ApplyItemSize();
     void PrepareCanvas(QPainter& canvas, TOwnerDrawState state) const;
     std::vector<int> TabPositions(QPainter& canvas) const;
-    // Tabs are measured from the left edge of the row, the client area's left when not scrolled.
-    void WriteItemText(QPainter& canvas, const QRect& rect, int x, int index) const;
+    // Tabs are measured from the left edge of the row, the client area's left when not scrolled;
+    // the positions are taken from the list's font before the item's style changes it.
+    void WriteItemText(QPainter& canvas, const QRect& rect, int x, int index,
+                       const std::vector<int>& tabPositions) const;
     void DrawCheckboxItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
     void DrawBoldItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);
     void DrawInheritedItem(QPainter& canvas, int index, const QRect& rect, TOwnerDrawState state);

@@ -185,18 +185,25 @@ protected:
     const QRgb white = qRgb(255, 255, 255);
 };
 
+// The stops come from the list's font, so a selected bold item puts its tab where a plain one does.
 TEST_F(PickListDrawing, tab_moves_text_to_stop_in_average_char_widths_in_both_styles)
 {
     list.AddItem("\tX");
     list.SetTabStops("10");
     const int average = QFontMetrics(list.font()).averageCharWidth();
+    QFont bold = list.font();
+    bold.setBold(true);
+    ASSERT_NE(QFontMetrics(bold).averageCharWidth(), average) << "bold must measure apart";
     for (TSelectedStyle style : {psCheckbox, psBoldText}) {
-        list.SetSelectedStyle(style);
-        const QImage image = DrawnItem(list, 0, 0, 400);
-        const int textStart = style == psCheckbox ? 16 + 4 : 2;
-        const int ink = FirstInkColumnFrom(image, textStart, white);
-        EXPECT_GE(ink, 10 * average) << "style " << int(style);
-        EXPECT_LE(ink, 10 * average + 3) << "style " << int(style);
+        for (TOwnerDrawState state : {0u, unsigned(odSelected)}) {
+            list.SetSelectedStyle(style);
+            const QImage image = DrawnItem(list, 0, state, 400);
+            const int textStart = style == psCheckbox ? 16 + 4 : 2;
+            const int ink = FirstInkColumnFrom(image, textStart, white);
+            SCOPED_TRACE(testing::Message() << "style " << int(style) << " state " << state);
+            EXPECT_GE(ink, 10 * average);
+            EXPECT_LE(ink, 10 * average + 3);
+        }
     }
 }
 
