@@ -14,7 +14,9 @@ KeyStateReader& InstalledReader()
 }
 
 // Keys held down while one of the program's windows has the keyboard, as the class library's
-// key state reports them; seen by the application without asking the display server.
+// key state reports them; seen by the application without asking the display server. Insert
+// has no lock on the display server: like the class library's key state, each press the
+// program receives toggles it.
 class HeldKeys : public QObject {
 public:
     static HeldKeys& Instance()
@@ -24,6 +26,7 @@ public:
     }
 
     KeyStates Held() const { return held_; }
+    bool InsertToggled() const { return insertToggled_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -46,22 +49,27 @@ private:
         switch (key) {
         case Qt::Key_CapsLock: held_.capsLock = down; break;
         case Qt::Key_NumLock: held_.numLock = down; break;
-        case Qt::Key_Insert: held_.insert = down; break;
+        case Qt::Key_Insert:
+            held_.insert = down;
+            if (down) insertToggled_ = !insertToggled_;
+            break;
         case Qt::Key_ScrollLock: held_.scrollLock = down; break;
         default: break;
         }
     }
 
     KeyStates held_;
+    bool insertToggled_ = false;
 };
 
 KeyStates ReadFromDisplayServer()
 {
     if (!qApp) return {};
     const KeyStates locks = ReadX11LockIndicators().value_or(KeyStates{});
-    const KeyStates held = HeldKeys::Instance().Held();
-    return {locks.capsLock || held.capsLock, locks.numLock || held.numLock, held.insert,
-            locks.scrollLock || held.scrollLock};
+    const HeldKeys& keys = HeldKeys::Instance();
+    const KeyStates held = keys.Held();
+    return {locks.capsLock || held.capsLock, locks.numLock || held.numLock,
+            keys.InsertToggled() || held.insert, locks.scrollLock || held.scrollLock};
 }
 
 }  // namespace

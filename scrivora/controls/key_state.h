@@ -1,8 +1,8 @@
 #pragma once
 // The state of the four keys the status bar shows: on when the lock is toggled on or the key
-// is held down. Keys held down come from the key events the program receives; the locks are
-// read from the X server's keyboard extension, and where the display server reports none
-// (Wayland, offscreen) they read off. Tests put their own reader in place.
+// is held down. Keys held down, and the Insert toggle, come from the key events the program
+// receives; the locks are read from the X server's keyboard extension, and where the display
+// server reports none (Wayland, offscreen) they read off. Tests put their own reader in place.
 #include <functional>
 
 struct KeyStates {

@@ -136,19 +136,26 @@ TEST(StatusBar, visible_panels_stand_right_of_the_status_text_with_their_widths)
 
 namespace {
 
-TEST(StatusBarHeldKeys, insert_held_down_in_the_program_shows_ins_until_released)
+// Each press of Insert toggles it; while held down it shows whatever the toggle says.
+TEST(StatusBarHeldKeys, insert_shows_while_held_and_while_toggled_on)
 {
     TZEMStatusBar bar;
     QWidget typist;
     ShowAndSettle(typist);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
-    QApplication::sendEvent(&typist, &press);
+    const auto send = [&](QEvent::Type type, bool autoRepeat = false) {
+        QKeyEvent key(type, Qt::Key_Insert, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(&typist, &key);
+        bar.UpdateKeyPanels();
+        return bar.InsertPanel().Caption();
+    };
     bar.UpdateKeyPanels();
-    EXPECT_EQ(bar.InsertPanel().Caption(), "INS");
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Insert, Qt::NoModifier);
-    QApplication::sendEvent(&typist, &release);
-    bar.UpdateKeyPanels();
-    EXPECT_EQ(bar.InsertPanel().Caption(), "");
+    const std::string off = bar.InsertPanel().Caption();
+    const std::string on = off.empty() ? "INS" : "";
+    EXPECT_EQ(send(QEvent::KeyPress), "INS");
+    EXPECT_EQ(send(QEvent::KeyPress, true), "INS");
+    EXPECT_EQ(send(QEvent::KeyRelease), on) << "one press toggles";
+    EXPECT_EQ(send(QEvent::KeyPress), "INS") << "held down while the toggle changes back";
+    EXPECT_EQ(send(QEvent::KeyRelease), off);
 }
 
 }  // namespace
