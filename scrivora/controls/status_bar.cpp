@@ -135,7 +135,8 @@ void TZEMStatusBar::UpdateClockPanels()
 {
     const QDateTime now = QDateTime::currentDateTime();
     timePanel_->SetCaption(FormatDateTime(timePanel_->Display(), now));
-    datePanel_->SetCaption(FormatDateTime(datePanel_->Display(), now));
+    // The date panel is given the date alone: its day starts at midnight.
+    datePanel_->SetCaption(FormatDateTime(datePanel_->Display(), QDateTime(now.date(), QTime(0, 0))));
 }
 
 // Runs every 10 ms: a caption that does not change repaints nothing.

@@ -109,6 +109,9 @@ TEST(StatusBar, clock_shows_lower_case_marker_and_long_date)
     const std::string marker = time.substr(time.size() - 2);
     EXPECT_TRUE(marker == "am" || marker == "pm") << time;
     EXPECT_NE(bar.DatePanel().Caption().find(' '), std::string::npos);
+    bar.DatePanel().SetDisplay("hh:nn:ss");
+    bar.UpdateClockPanels();
+    EXPECT_EQ(bar.DatePanel().Caption(), "00:00:00") << "the date carries no time of day";
 }
 
 TEST(StatusBar, visible_panels_stand_right_of_the_status_text_with_their_widths)
