@@ -279,6 +279,46 @@ TEST_F(Splitter, drop_in_routine_list_widens_unit_list_by_x)
     EXPECT_EQ(DocForm->SplitterLineList, nullptr);
 }
 
+// Both edges of the band the splitter may be dropped in, asked of the handlers directly: the
+// unit list refuses x <= 180, the routine list refuses x >= its width. Another drag source is
+// refused by both; the unit list leaves the line shown alone, the routine list removes it.
+TEST_F(Splitter, limits_of_the_drop_positions_in_both_lists)
+{
+    TPickList& units = *DocForm->PickList1;
+    TPickList& routines = *DocForm->PickList2;
+    const int width = routines.width();
+    struct Position {
+        TPickList* list;
+        int x;
+        bool accepted;
+    };
+    for (const Position& at : {Position{&units, 181, true}, Position{&units, 180, false},
+                               Position{&routines, width - 1, true},
+                               Position{&routines, width, false}}) {
+        SCOPED_TRACE(testing::Message() << (at.list == &units ? "units " : "routines ") << at.x);
+        DocForm->DrawSplitterLine(units, 200, dsDragMove);
+        bool accept = !at.accepted;
+        const auto over = at.list == &units ? &TDocForm::PickList1DragOver
+                                            : &TDocForm::PickList2DragOver;
+        (DocForm->*over)(*at.list, *DocForm->DragBar, at.x, 10, dsDragMove, accept);
+        EXPECT_EQ(accept, at.accepted);
+        EXPECT_EQ(DocForm->SplitterLineList, at.accepted ? at.list : nullptr);
+        EXPECT_EQ(DocForm->SplitterLineX, at.accepted ? at.x : -10);
+        DocForm->EraseSplitterLine();
+    }
+    QObject stranger;
+    DocForm->DrawSplitterLine(units, 200, dsDragMove);
+    bool accept = true;
+    DocForm->PickList1DragOver(units, stranger, 250, 10, dsDragMove, accept);
+    EXPECT_FALSE(accept);
+    EXPECT_EQ(DocForm->SplitterLineList, &units);
+    EXPECT_EQ(DocForm->SplitterLineX, 200);
+    accept = true;
+    DocForm->PickList2DragOver(routines, stranger, 20, 10, dsDragMove, accept);
+    EXPECT_FALSE(accept);
+    EXPECT_EQ(DocForm->SplitterLineList, nullptr);
+}
+
 TEST_F(Splitter, line_moves_from_list_to_list_and_leaves_no_trace)
 {
     TPickList& units = *DocForm->PickList1;
