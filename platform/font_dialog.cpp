@@ -83,8 +83,11 @@ public:
             QPixmap swatch(24, 12);
             swatch.fill(ToQColor(color.value));
             colors_->addItem(QIcon(swatch), color.name);
-            if (color.value == request.font.color) colors_->setCurrentIndex(colors_->count() - 1);
         }
+        // A colour the list lacks stays selected as no item, and so stays the font's colour.
+        colors_->setCurrentIndex(-1);
+        for (std::size_t i = 0; i < kColors.size(); ++i)
+            if (kColors[i].value == request.font.color) colors_->setCurrentIndex(int(i));
         auto* colorLabel = new QLabel("&Color:");
         colorLabel->setBuddy(colors_);
         effectsLayout->addWidget(strikeOut_);

@@ -88,3 +88,18 @@ TEST(FontDialog, real_dialog_offers_scalable_faces_limited_sizes_and_effects)
     EXPECT_FALSE(families.contains("MS Sans Serif"));
     EXPECT_EQ(dialog.Font, (FontChoice{"Times New Roman", 14, false, true, true, false, clNavy}));
 }
+
+TEST(FontDialog, real_dialog_keeps_a_colour_its_list_lacks_when_confirmed)
+{
+    TFontDialog dialog;
+    dialog.Font = {"Arial", 10, false, false, false, false, TColor(0x00123456)};
+    dialog.Options = fdTrueTypeOnly | fdEffects | fdLimitSize;
+    dialog.MinFontSize = 8;
+    dialog.MaxFontSize = 14;
+    QTimer::singleShot(0, [] {
+        if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            window->accept();
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Font.color, TColor(0x00123456));
+}
