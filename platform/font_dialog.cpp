@@ -1,6 +1,7 @@
 #include "font_dialog.h"
 
 #include "pascal_text.h"
+#include "standard_colors.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,18 +25,6 @@ FontDialogHandler& Handler()
     static FontDialogHandler handler;
     return handler;
 }
-
-struct NamedColor {
-    TColor value;
-    const char* name;
-};
-
-constexpr std::array<NamedColor, 16> kColors{{
-    {clBlack, "Black"}, {clMaroon, "Maroon"}, {clGreen, "Green"}, {clOlive, "Olive"},
-    {clNavy, "Navy"}, {clPurple, "Purple"}, {clTeal, "Teal"}, {clGray, "Gray"},
-    {clSilver, "Silver"}, {clRed, "Red"}, {clLime, "Lime"}, {clYellow, "Yellow"},
-    {clBlue, "Blue"}, {clFuchsia, "Fuchsia"}, {clAqua, "Aqua"}, {clWhite, "White"},
-}};
 
 // The TrueType faces of the old system keep their names; fontconfig draws them with its
 // metric-compatible substitutes.
@@ -79,15 +68,15 @@ public:
         colors_ = new QComboBox;
         strikeOut_->setChecked(request.font.strikeOut);
         underline_->setChecked(request.font.underline);
-        for (const NamedColor& color : kColors) {
+        for (const StandardColor& color : kStandardColors) {
             QPixmap swatch(24, 12);
             swatch.fill(ToQColor(color.value));
             colors_->addItem(QIcon(swatch), color.name);
         }
         // A colour the list lacks stays selected as no item, and so stays the font's colour.
         colors_->setCurrentIndex(-1);
-        for (std::size_t i = 0; i < kColors.size(); ++i)
-            if (kColors[i].value == request.font.color) colors_->setCurrentIndex(int(i));
+        for (std::size_t i = 0; i < kStandardColors.size(); ++i)
+            if (kStandardColors[i].value == request.font.color) colors_->setCurrentIndex(int(i));
         auto* colorLabel = new QLabel("&Color:");
         colorLabel->setBuddy(colors_);
         effectsLayout->addWidget(strikeOut_);
@@ -118,7 +107,7 @@ public:
         if (effects_) {
             font.underline = underline_->isChecked();
             font.strikeOut = strikeOut_->isChecked();
-            if (colors_->currentIndex() >= 0) font.color = kColors[colors_->currentIndex()].value;
+            if (colors_->currentIndex() >= 0) font.color = kStandardColors[colors_->currentIndex()].value;
         }
         return font;
     }

@@ -1,6 +1,7 @@
 #include "color_combo_box.h"
 
 #include "platform/pascal_text.h"
+#include "platform/standard_colors.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -10,19 +11,6 @@
 #include <array>
 
 namespace {
-
-struct StandardColor {
-    TColor value;
-    const char* name;
-};
-
-// The colour constants of the class library, named without their "cl".
-constexpr std::array<StandardColor, 16> kStandardColors{{
-    {clBlack, "Black"}, {clMaroon, "Maroon"}, {clGreen, "Green"}, {clOlive, "Olive"},
-    {clNavy, "Navy"}, {clPurple, "Purple"}, {clTeal, "Teal"}, {clGray, "Gray"},
-    {clSilver, "Silver"}, {clRed, "Red"}, {clLime, "Lime"}, {clYellow, "Yellow"},
-    {clBlue, "Blue"}, {clFuchsia, "Fuchsia"}, {clAqua, "Aqua"}, {clWhite, "White"},
-}};
 
 constexpr std::int16_t kDefaultPictureWidth = 32;
 
