@@ -45,6 +45,9 @@ private:
 TCustomColorComboBox::TCustomColorComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    // The drop-down list shows 8 items and scrolls, also in styles that would open it as a
+    // menu of every item.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(8);
     setItemDelegate(new ItemDelegate(this));
     connect(this, &QComboBox::activated, this, &TCustomColorComboBox::UserSelected);

@@ -1,6 +1,8 @@
 #include "scrivora/controls/color_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollBar>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -187,4 +189,21 @@ TEST(ColorComboBox, unchanged_picture_width_repaints_nothing)
     box.SetPictureWidth(20);
     QApplication::processEvents();
     EXPECT_GT(box.paints, before);
+}
+
+TEST(ColorComboBox, drop_down_list_shows_eight_items_and_scrolls)
+{
+    QWidget window;
+    window.resize(200, 600);
+    auto* box = new TColorComboBox(&window);
+    box->setGeometry(10, 10, 150, 24);
+    window.show();
+    box->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    const int rowsShown = list->viewport()->height() / list->sizeHintForRow(0);
+    EXPECT_EQ(rowsShown, 8);
+    box->hidePopup();
 }
