@@ -46,6 +46,15 @@ mode_t PermissionsOf(int fd)
     return fd >= 0 && ::fstat(fd, &status) == 0 ? (status.st_mode & 0777) : 0644;
 }
 
+// True when both paths name one existing file, as when the destination is the medium's own
+// directory: emptying the target would then empty the source.
+bool IsSameFile(const std::string& sourcePath, const std::string& targetPath)
+{
+    struct stat source {}, target {};
+    return ::stat(sourcePath.c_str(), &source) == 0 && ::stat(targetPath.c_str(), &target) == 0 &&
+           source.st_dev == target.st_dev && source.st_ino == target.st_ino;
+}
+
 } // namespace
 
 DiskOutcome InstallSteps::find_disk_file(const std::string& path)
@@ -72,6 +81,7 @@ DiskOutcome InstallSteps::find_disk_file(const std::string& path)
 
 bool InstallSteps::copy_one_file(const std::string& sourcePath, const std::string& targetPath)
 {
+    if (IsSameFile(sourcePath, targetPath)) return true;  // already in place
     const int source = ::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
     const int target = ::open(targetPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PermissionsOf(source));
     const bool copied = CopyLZFile(source, target) >= 0;

@@ -132,6 +132,18 @@ TEST_F(InstallTest, names_that_would_leave_the_target_directory_are_refused)
               QStringList{});
 }
 
+TEST_F(InstallTest, installing_into_the_medium_itself_keeps_its_files)
+{
+    medium.Write("README.TXT", "keep me");
+    WriteCompressed(medium.Path("APP.EX_"), "program bytes program bytes", 'E');
+    SetFiles({"README.TXT", "APP.EX_"});
+    InstallSteps steps(state, {medium.Dir(), medium.Dir(), "My App"}, progress, conversation);
+    EXPECT_TRUE(steps.copy_files());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(ReadFileBytes(medium.Path("README.TXT")), "keep me");
+    EXPECT_EQ(ReadFileBytes(medium.Path("APP.EXE")), "program bytes program bytes");
+}
+
 TEST_F(InstallTest, empty_entries_are_skipped_and_names_match_without_regard_to_case)
 {
     medium.Write("app.txt", "lower-case on the medium");
