@@ -249,20 +249,6 @@ void TPickList::SetFontColor(TColor color)
     setPalette(colours);
 }
 
-void TPickList::SetHint(std::string_view hint)
-{
-    hint_ = CutText(hint);
-    ApplyHint();
-}
-
-void TPickList::SetShowHint(bool show)
-{
-    showHint_ = show;
-    ApplyHint();
-}
-
-void TPickList::ApplyHint() { setToolTip(showHint_ ? TextToQt(hint_) : QString()); }
-
 void TPickList::SetHorizontalExtent(int pixels)
 {
     horizontalExtent_ = std::max(0, pixels);

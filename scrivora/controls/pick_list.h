@@ -7,6 +7,7 @@
 // clearing or refilling it frees every picture exactly once.
 #include "platform/color.h"
 #include "platform/string_list.h"
+#include "scrivora/controls/control_hint.h"
 #include "scrivora/controls/drag_control.h"
 
 #include <QListWidget>
@@ -77,10 +78,10 @@ public:
     void SetColor(TColor color);
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor color);
-    const std::string& Hint() const { return hint_; }
-    void SetHint(std::string_view hint);
-    bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool show);
+    const std::string& Hint() const { return hint_.Hint(); }
+    void SetHint(std::string_view hint) { hint_.SetHint(*this, hint); }
+    bool ShowHint() const { return hint_.ShowHint(); }
+    void SetShowHint(bool show) { hint_.SetShowHint(*this, show); }
     // The width the rows may take beyond the visible width, reached by the horizontal scroll bar.
     int HorizontalExtent() const { return horizontalExtent_; }
     void SetHorizontalExtent(int pixels);
@@ -122,7 +123,6 @@ protected:
 
 private:
     void ApplySelectionMode();
-    void ApplyHint();
     void ApplyItemSize();
     void PrepareCanvas(QPainter& canvas, TOwnerDrawState state) const;
     std::vector<int> TabPositions(QPainter& canvas) const;
@@ -147,8 +147,7 @@ private:
     bool extendedSelect_ = true;
     TColor color_ = clWindow;
     TColor fontColor_ = clWindowText;
-    std::string hint_;
-    bool showHint_ = false;
+    TControlHint hint_;
     int horizontalExtent_ = 0;
     bool selectionMoved_ = false;
     std::vector<int> invertedLines_;

@@ -22,20 +22,6 @@ void ShowKey(TPanelOptions& panel, bool on, const char* builtInText)
 
 void TPanelOptions::SetDisplay(std::string_view display) { display_ = CutText(display); }
 
-void TPanelOptions::SetHint(std::string_view hint)
-{
-    hint_ = CutText(hint);
-    ApplyHint();
-}
-
-void TPanelOptions::SetShowHint(bool show)
-{
-    showHint_ = show;
-    ApplyHint();
-}
-
-void TPanelOptions::ApplyHint() { panel_.setToolTip(showHint_ ? TextToQt(hint_) : QString()); }
-
 void TPanelOptions::SetWidth(std::int16_t width)
 {
     const int pixels = std::max<int>(0, width);

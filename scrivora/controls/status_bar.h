@@ -2,6 +2,7 @@
 // The status bar: a clock, a date, a free status text and four key indicators (Caps Lock,
 // Num Lock, Insert, Scroll Lock), each a sub-panel reached through its TPanelOptions.
 // The clock and date follow every second, the indicators every 10 ms.
+#include "scrivora/controls/control_hint.h"
 #include "scrivora/controls/panel.h"
 
 #include <QFont>
@@ -44,10 +45,10 @@ public:
     void SetDisplay(std::string_view display);
     QFont Font() const { return panel_.font(); }
     void SetFont(const QFont& font) { panel_.setFont(font); }
-    const std::string& Hint() const { return hint_; }
-    void SetHint(std::string_view hint);
-    bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool show);
+    const std::string& Hint() const { return hint_.Hint(); }
+    void SetHint(std::string_view hint) { hint_.SetHint(panel_, hint); }
+    bool ShowHint() const { return hint_.ShowHint(); }
+    void SetShowHint(bool show) { hint_.SetShowHint(panel_, show); }
     bool Visible() const { return !panel_.isHidden(); }
     void SetVisible(bool visible) { panel_.setVisible(visible); }
     std::int16_t Width() const { return static_cast<std::int16_t>(panel_.width()); }
@@ -56,13 +57,10 @@ public:
     TPanel& Panel() const { return panel_; }
 
 private:
-    void ApplyHint();
-
     TPanel& panel_;
     bool fillsRest_;
     std::string display_;
-    std::string hint_;
-    bool showHint_ = false;
+    TControlHint hint_;
     bool ctl3D_ = true;
 };
 

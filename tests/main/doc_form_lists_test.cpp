@@ -200,6 +200,19 @@ TEST_F(MainWindowLists, select_and_clear_change_routine_list_only_and_reset_capt
     EXPECT_TRUE(DocForm->PrevUnitMenu->isEnabled());
 }
 
+TEST_F(MainWindowLists, lists_show_their_hints_only_while_show_hint_is_set)
+{
+    EXPECT_EQ(DocForm->PickList1->toolTip(), "Double click to preview the selected unit.");
+    EXPECT_EQ(DocForm->PickList2->toolTip(),
+              "Double click to preview a selected function or procedure.");
+    DocForm->PickList2->SetShowHint(false);
+    EXPECT_EQ(DocForm->PickList2->toolTip(), "");
+    DocForm->PickList2->SetHint("Other");
+    EXPECT_EQ(DocForm->PickList2->toolTip(), "");
+    DocForm->PickList2->SetShowHint(true);
+    EXPECT_EQ(DocForm->PickList2->toolTip(), "Other");
+}
+
 TEST_F(MainWindowLists, mouse_over_lists_names_the_scanned_unit)
 {
     const auto moveOver = [](TPickList& list) { SendMouseMove(*list.viewport(), QPoint(20, 5)); };
