@@ -33,6 +33,8 @@ public:
 
     void SetJobTitle(const std::string& title) override { printer_.setDocName(TextToQt(title)); }
     bool NewPage() override { return printer_.newPage(); }
+    // Qt's PDF and CUPS engines cannot drop a job once begun: the pages drawn before it
+    // still come out when the job ends. Engines that can abort do so here.
     void DiscardJob() override { printer_.abort(); }
     QPrinter* QtPrinter() override { return &printer_; }
 
