@@ -62,6 +62,15 @@ void RequirePageEvents(const TPrintPreview& preview)
     if (!preview.OnPrintPage) throw PrintException("Print Page Function Not Assigned!");
 }
 
+// Puts the status window's new text on the screen at once. The window appears and is painted
+// only once the window system has been heard; the user's input still waits until printing
+// begins.
+void ShowStatusNow(TPrintStatusForm& status)
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    status.repaint();
+}
+
 // The run's page information, read afresh at every use: a page source may replace it.
 TPageInfo& StoredInfo(std::unique_ptr<TPageInfo>& info)
 {
@@ -121,7 +130,7 @@ void TPrintPreview::Print()
         surface.BeginPaginating();
         for (std::int16_t j = 1; j <= p && !endsBeforeRange; ++j) {
             status->SetStatusTitle("Paginating Page " + IntToStr(j));
-            status->repaint();
+            ShowStatusNow(*status);
             StoredInfo(Info).PageNumber = j;
             OnPrintPage(Info, surface);
             endsBeforeRange = StoredInfo(Info).LastPage;

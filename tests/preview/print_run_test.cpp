@@ -10,8 +10,11 @@
 #include "platform/print_dialogs.h"
 #include "platform/recording_device.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -239,6 +242,37 @@ TEST_F(PrintRunTest, the_status_window_names_the_job_and_the_page_being_printed)
         EXPECT_EQ(jobLines, (std::vector<std::string>{title, title}));
         EXPECT_EQ(pageLines, (std::vector<std::string>{"1", "2"}));
     }
+}
+
+// What the screen shows of the status window's job line: nothing until the window system
+// has shown the window.
+QImage JobLineOnScreen(TPrintStatusForm& status)
+{
+    const QImage window = status.screen()->grabWindow(status.winId()).toImage();
+    return window.copy(status.TitleLabel->geometry());
+}
+
+bool HasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 96) return true;
+    return false;
+}
+
+TEST_F(PrintRunTest, the_status_window_shows_each_page_being_measured_before_printing_begins)
+{
+    fromPage = 3;
+    source.lastPage = 3;
+    std::vector<QImage> jobLines;
+    source.onPage = [&](std::int16_t, TSpecialCanvas& canvas) {
+        if (canvas.Mode() == kMeasure) jobLines.push_back(JobLineOnScreen(*preview.StatusWindow));
+    };
+    preview.Print();
+    ASSERT_EQ(jobLines.size(), 2u);
+    EXPECT_TRUE(HasInk(jobLines[0])) << "\"Paginating Page 1\" is on the screen";
+    EXPECT_NE(jobLines[0], jobLines[1]) << "the job line follows the page";
+    EXPECT_EQ(PrintedPages(), Pages(3, 3));
 }
 
 } // namespace
