@@ -9,9 +9,6 @@ std::string CutText(std::string_view text, std::size_t maxLength)
     return std::string(text.substr(0, maxLength));
 }
 
-char LowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
 std::string LowerCase(std::string_view text)
 {
     std::string result(text);

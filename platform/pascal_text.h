@@ -16,8 +16,9 @@ std::string CutText(std::string_view text, std::size_t maxLength = kMaxText);
 
 std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
-char LowerChar(char c);
-char UpperChar(char c);
+// Defined here so that the scanners' per-character loops inline them.
+inline char LowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+inline char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 bool SameText(std::string_view a, std::string_view b);
 
 // 1-based position of the first occurrence of needle, 0 when absent.

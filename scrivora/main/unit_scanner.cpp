@@ -9,12 +9,17 @@
 
 namespace {
 
-// After the shared token spacing: blanks reduced, ") ;" joined, and the blanks removed that
-// the spacing put between a quote and a comment bracket or comma beside it.
-constexpr std::array<TextReplacement, 10> kUnitReplacements{{
+// After the shared token spacing, runs of blanks are reduced: four blanks, then three, then
+// two, each by one blank, once each (so eleven blanks end as two).
+constexpr std::array<TextReplacement, 3> kBlankReductions{{
     {"    ", " "},
     {"   ", " "},
     {"  ", " "},
+}};
+
+// Then ") ;" is joined, and the blanks removed that the spacing put between a quote and a
+// comment bracket or comma beside it.
+constexpr std::array<TextReplacement, 7> kUnitReplacements{{
     {") ;", ");"},
     {"' (* '", "'(*'"},
     {"' *) '", "'*)'"},
@@ -42,15 +47,16 @@ public:
     void Apply(std::string& text, std::string& scratch) const
     {
         scratch.clear();
+        const std::string_view source(text);  // a view, so its length stays in a register
         std::size_t unchanged = 0;  // start of the run of characters copied as they are
-        for (std::size_t i = 0; i < text.size() && scratch.size() < kMaxText; ++i) {
-            const std::string_view with = replacement_[static_cast<unsigned char>(text[i])];
+        for (std::size_t i = 0; i < source.size() && scratch.size() < kMaxText; ++i) {
+            const std::string_view with = replacement_[static_cast<unsigned char>(source[i])];
             if (with.empty()) continue;
-            scratch.append(text, unchanged, i - unchanged);
+            scratch.append(source.substr(unchanged, i - unchanged));
             scratch += with;
             unchanged = i + 1;
         }
-        if (scratch.size() < kMaxText) scratch.append(text, unchanged, std::string::npos);
+        if (scratch.size() < kMaxText) scratch.append(source.substr(unchanged));
         if (scratch.size() > kMaxText) scratch.resize(kMaxText);
         text.swap(scratch);
     }
@@ -76,7 +82,46 @@ constexpr bool SingleCharacterStepsCanRunAsOne()
 }
 static_assert(SingleCharacterStepsCanRunAsOne());
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+// The blank reductions find and replace blanks only and never lengthen the text, so each run
+// of blanks can be reduced on its own, all three steps in one pass over the line.
+constexpr bool BlankReductionsWorkOnRuns()
+{
+    for (const auto& [find, replaceWith] : kBlankReductions)
+        if (find.find_first_not_of(' ') != std::string_view::npos || replaceWith != " ") return false;
+    return true;
+}
+static_assert(BlankReductionsWorkOnRuns());
+
+// The number of blanks the reductions leave of a run of length blanks.
+std::size_t ReducedBlankRun(std::size_t length)
+{
+    for (const auto& step : kBlankReductions) length = length / step.find.size() + length % step.find.size();
+    return length;
+}
+
+void ReduceBlankRuns(std::string& text)
+{
+    // Through a pointer and a length of its own: stores through text's characters would
+    // otherwise make the compiler reload the string's own pointer and length.
+    char* const characters = text.data();
+    const std::size_t length = text.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (characters[i] == ' ' && i + 1 < length && characters[i + 1] == ' ') {
+            std::size_t runEnd = i + 2;
+            while (runEnd < length && characters[runEnd] == ' ') ++runEnd;
+            const std::size_t blanks = ReducedBlankRun(runEnd - i);
+            std::fill_n(characters + kept, blanks, ' ');
+            kept += blanks;
+            i = runEnd - 1;
+            continue;
+        }
+        characters[kept++] = characters[i];
+    }
+    text.resize(kept);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // Which byte values a line may hold: a step whose search text has a character the line
@@ -91,7 +136,7 @@ public:
     }
     bool MayContain(std::string_view text) const
     {
-        return present_[static_cast<unsigned char>(text.front())] && present_[static_cast<unsigned char>(text.back())];
+        return std::all_of(text.begin(), text.end(), [this](char c) { return present_[static_cast<unsigned char>(c)]; });
     }
 
 private:
@@ -316,14 +361,18 @@ void UnitScanner::AddPhysicalLine(std::string_view physicalLine)
     if (options_.Lower == 1) for (char& c : line_) c = LowerChar(c);
     line_.assign(TrimmedView(line_));
     static const SingleCharacterSteps singleCharacterSteps;
-    singleCharacterSteps.Apply(line_, scratch_);
+    // The single-character steps add blanks and no other character, so the set of the
+    // shorter line before them serves.
     CharacterSet present(line_);
+    present.Add(" ");
+    singleCharacterSteps.Apply(line_, scratch_);
     const auto applyStep = [&](const TextReplacement& step) {
         if (!present.MayContain(step.find)) return;
         ReplaceAllInPlace(line_, step.find, step.replaceWith, scratch_);
         present.Add(step.replaceWith);
     };
     for (std::size_t i = kSingleCharacterSteps; i < kTokenSpacing.size(); ++i) applyStep(kTokenSpacing[i]);
+    ReduceBlankRuns(line_);
     for (const auto& step : kUnitReplacements) applyStep(step);
     LogicalLineBuilder builder(options_, logicalLines_, flags_, line_.size());
     std::size_t index = 0;

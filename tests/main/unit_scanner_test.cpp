@@ -95,6 +95,17 @@ INSTANTIATE_TEST_SUITE_P(WordRules, UnitScannerLines, ::testing::Values(
     LineCase{"nul_byte_is_an_ordinary_character", {std::string("a\0b c", 5)}, {std::string("a\0b c ", 6)}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// The scanner reduces each run of blanks in one pass; it must leave what the three steps
+// ("    ", "   ", "  " each by " ", in turn) leave.
+TEST(UnitScanner, runs_of_blanks_end_as_the_three_reduction_steps_leave_them)
+{
+    for (std::size_t run = 1; run <= 40; ++run) {
+        std::string blanks(run, ' ');
+        for (const char* step : {"    ", "   ", "  "}) blanks = ReplaceAll(blanks, step, " ");
+        EXPECT_EQ(LogicalLines({"a" + std::string(run, ' ') + "b"}), Lines{"a" + blanks + "b "}) << run << " blanks";
+    }
+}
+
 TEST(UnitScanner, long_lines_and_growth_past_255_are_cut)
 {
     const std::string full(255, 'x');
