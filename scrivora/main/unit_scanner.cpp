@@ -146,38 +146,40 @@ private:
 // No word rule concerns a word longer than "finally".
 constexpr std::size_t kLongestRuleWord = 7;
 
-// Builds the logical lines of one physical line from its words.
+// Builds the logical lines of one physical line from its words. A logical line holds each of
+// its words followed by one blank, as the normalised line holds them, so each logical line is
+// a stretch of the normalised line (followed by one blank) and is cut out of it in one piece.
 class LogicalLineBuilder {
 public:
-    // lineLength: the length of the normalised physical line, which no logical line exceeds.
+    // spaced: the normalised physical line followed by one blank.
     LogicalLineBuilder(const UnitScanOptions& options, std::vector<std::string>& lines, UnitScanFlags& flags,
-                       std::size_t lineLength)
-        : options_(options), lines_(lines), flags_(flags), capacity_(std::min(lineLength + 1, kMaxText))
+                       std::string_view spaced)
+        : options_(options), lines_(lines), flags_(flags), spaced_(spaced)
     {
         flags_ = {};
-        line_.reserve(capacity_);
     }
 
+    // word: a view into the normalised line.
     void AddWord(std::string_view word, std::size_t index)
     {
+        wordStart_ = static_cast<std::size_t>(word.data() - spaced_.data());
         if (!word.empty() && word.size() <= kLongestRuleWord) ApplyWordRules(word, index);
-        if (line_.size() < kMaxText) {
-            line_.append(word.substr(0, kMaxText - line_.size()));
-            if (line_.size() < kMaxText) line_ += ' ';
-        }
     }
 
-    void Finish()
-    {
-        if (!line_.empty()) lines_.push_back(std::move(line_));
-    }
+    // The last logical line: the rest of the line, never empty as it holds the last blank.
+    void Finish() { AddLineEndingAt(spaced_.size()); }
 
 private:
+    // The words before the current one make a logical line (empty when there are none).
     void Emit()
     {
-        lines_.push_back(std::move(line_));
-        line_.clear();
-        line_.reserve(capacity_);
+        AddLineEndingAt(wordStart_);
+        lineStart_ = wordStart_;
+    }
+
+    void AddLineEndingAt(std::size_t end)
+    {
+        lines_.emplace_back(spaced_.substr(lineStart_, std::min(end - lineStart_, kMaxText)));
     }
 
     void ApplyWordRules(std::string_view word, std::size_t index)
@@ -222,8 +224,9 @@ private:
     const UnitScanOptions& options_;
     std::vector<std::string>& lines_;
     UnitScanFlags& flags_;
-    std::size_t capacity_;
-    std::string line_;
+    std::string_view spaced_;
+    std::size_t lineStart_ = 0;  // where the logical line being built begins in spaced_
+    std::size_t wordStart_ = 0;  // where the current word begins
     bool inBlock_ = false;  // a "try", "finally", "except" or "repeat" was seen on this line
 };
 
@@ -374,9 +377,12 @@ void UnitScanner::AddPhysicalLine(std::string_view physicalLine)
     for (std::size_t i = kSingleCharacterSteps; i < kTokenSpacing.size(); ++i) applyStep(kTokenSpacing[i]);
     ReduceBlankRuns(line_);
     for (const auto& step : kUnitReplacements) applyStep(step);
-    LogicalLineBuilder builder(options_, logicalLines_, flags_, line_.size());
+    line_ += ' ';
+    const std::string_view spaced(line_);
+    LogicalLineBuilder builder(options_, logicalLines_, flags_, spaced);
     std::size_t index = 0;
-    ForEachFragment(line_, " ", [&](std::string_view word) { builder.AddWord(word, index++); });
+    ForEachFragment(spaced.substr(0, spaced.size() - 1), " ",
+                    [&](std::string_view word) { builder.AddWord(word, index++); });
     builder.Finish();
 }
 
