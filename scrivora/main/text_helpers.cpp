@@ -60,29 +60,6 @@ void SplitIndexFields(std::string_view text, TStringList& IndexFields) { SplitTo
 
 void SplitWords(std::string_view text, TStringList& RoutineEntries) { SplitToList(text, " ", RoutineEntries); }
 
-namespace {
-
-std::string_view TrimLeftView(std::string_view text)
-{
-    std::size_t first = 0;
-    while (first < text.size() && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    return text.substr(first);
-}
-
-std::string_view TrimRightView(std::string_view text)
-{
-    std::size_t end = text.size();
-    while (end > 0 && text[end - 1] == ' ') --end;
-    return text.substr(0, end);
-}
-
-} // namespace
-
-std::string_view TrimmedView(std::string_view text)
-{
-    return TrimRightView(TrimLeftView(text.substr(0, kMaxText)));
-}
-
 std::string TrimLeftText(std::string_view text) { return std::string(TrimLeftView(text.substr(0, kMaxText))); }
 std::string TrimRightText(std::string_view text) { return std::string(TrimRightView(text.substr(0, kMaxText))); }
 std::string TrimText(std::string_view text) { return std::string(TrimmedView(text)); }

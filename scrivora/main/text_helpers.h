@@ -62,5 +62,23 @@ std::string TrimLeftText(std::string_view text);
 // Trailing blanks go; a trailing tab or other control character stays.
 std::string TrimRightText(std::string_view text);
 std::string TrimText(std::string_view text);
-// TrimText without copying: a view into text.
-std::string_view TrimmedView(std::string_view text);
+
+inline std::string_view TrimLeftView(std::string_view text)
+{
+    std::size_t first = 0;
+    while (first < text.size() && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+    return text.substr(first);
+}
+
+inline std::string_view TrimRightView(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return text.substr(0, end);
+}
+
+// TrimText without copying: a view into text. Inline, as the scanners call it on every line.
+inline std::string_view TrimmedView(std::string_view text)
+{
+    return TrimRightView(TrimLeftView(text.substr(0, kMaxText)));
+}

@@ -29,6 +29,25 @@ constexpr std::array<TextReplacement, 7> kUnitReplacements{{
     {"{ @newpage }", "@@@@@"},
 }};
 
+// Which byte values a line may hold: a step whose search text has a character the line
+// lacks cannot match, so it is skipped without searching.
+class CharacterSet {
+public:
+    // Plain stores: no chain of read-modify-writes on a few shared words.
+    void Add(char c) { present_[static_cast<unsigned char>(c)] = true; }
+    void Add(std::string_view text)
+    {
+        for (const char c : text) Add(c);
+    }
+    bool MayContain(std::string_view text) const
+    {
+        return std::all_of(text.begin(), text.end(), [this](char c) { return present_[static_cast<unsigned char>(c)]; });
+    }
+
+private:
+    std::array<bool, 256> present_{};
+};
+
 // The first 14 spacing steps each replace one character by a text made of that character
 // and blanks (the tab by a blank), so applying them in turn, cutting at 255 after each, gives
 // the same text as replacing every character once by its combined replacement and cutting at
@@ -44,12 +63,15 @@ public:
                 kTokenSpacing[step].replaceWith;
     }
 
-    void Apply(std::string& text, std::string& scratch) const
+    // present gains every character of the result: those read, and the blank.
+    void Apply(std::string& text, std::string& scratch, CharacterSet& present) const
     {
         scratch.clear();
+        present.Add(' ');
         const std::string_view source(text);  // a view, so its length stays in a register
         std::size_t unchanged = 0;  // start of the run of characters copied as they are
         for (std::size_t i = 0; i < source.size() && scratch.size() < kMaxText; ++i) {
+            present.Add(source[i]);
             const std::string_view with = replacement_[static_cast<unsigned char>(source[i])];
             if (with.empty()) continue;
             scratch.append(source.substr(unchanged, i - unchanged));
@@ -123,25 +145,6 @@ void ReduceBlankRuns(std::string& text)
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-// Which byte values a line may hold: a step whose search text has a character the line
-// lacks cannot match, so it is skipped without searching.
-class CharacterSet {
-public:
-    explicit CharacterSet(std::string_view text) { Add(text); }
-    // Plain stores: no chain of read-modify-writes on a few shared words.
-    void Add(std::string_view text)
-    {
-        for (const char c : text) present_[static_cast<unsigned char>(c)] = true;
-    }
-    bool MayContain(std::string_view text) const
-    {
-        return std::all_of(text.begin(), text.end(), [this](char c) { return present_[static_cast<unsigned char>(c)]; });
-    }
-
-private:
-    std::array<bool, 256> present_{};
-};
 
 // No word rule concerns a word longer than "finally".
 constexpr std::size_t kLongestRuleWord = 7;
@@ -360,15 +363,12 @@ private:
 
 void UnitScanner::AddPhysicalLine(std::string_view physicalLine)
 {
-    line_.assign(physicalLine.substr(0, kMaxText));
+    // Trimming takes no letter, so it may come before the lower-casing (and saves a copy).
+    line_.assign(TrimmedView(physicalLine.substr(0, kMaxText)));
     if (options_.Lower == 1) for (char& c : line_) c = LowerChar(c);
-    line_.assign(TrimmedView(line_));
     static const SingleCharacterSteps singleCharacterSteps;
-    // The single-character steps add blanks and no other character, so the set of the
-    // shorter line before them serves.
-    CharacterSet present(line_);
-    present.Add(" ");
-    singleCharacterSteps.Apply(line_, scratch_);
+    CharacterSet present;
+    singleCharacterSteps.Apply(line_, scratch_, present);
     const auto applyStep = [&](const TextReplacement& step) {
         if (!present.MayContain(step.find)) return;
         ReplaceAllInPlace(line_, step.find, step.replaceWith, scratch_);
