@@ -1,7 +1,7 @@
 #include "progress_form.h"
 
 #include "form_placement.h"
-#include "bar_gauge.h"
+#include "platform/gauge.h"
 #include "platform/message_box.h"
 #include "setup_lists.h"
 #include "system_font.h"
@@ -47,7 +47,7 @@ TfrmProgress::TfrmProgress(SetupState& state, QWidget* parent)
     Label4 = new QLabel(QStringLiteral("Total Progress"), GroupBox1);
     Label4->setGeometry(12, 60, 95, 16);
     Panel2 = LoweredPanel(GroupBox1, {116, 56, 217, 25});
-    TotalGauge = new TBarGauge(Panel2);
+    TotalGauge = new TGauge(gkHorizontalBar, Panel2);
     TotalGauge->setGeometry(Panel2->contentsRect());
     TotalGauge->SetForeColor(clBlue);
     TotalGauge->SetBackColor(clBtnFace);

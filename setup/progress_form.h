@@ -7,7 +7,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TBarGauge;
+class TGauge;
 struct SetupState;
 
 class TfrmProgress : public QWidget {
@@ -20,7 +20,7 @@ public:
     QLabel* labAction;
     QLabel* Label4;
     QFrame* Panel2;
-    TBarGauge* TotalGauge;
+    TGauge* TotalGauge;
     QPushButton* BitBtn1;  // hidden and disabled: nothing in the installer shows it
 
     // Asks whether to abandon the installation; Yes sets cancel_install.

@@ -1,6 +1,6 @@
 #include "progress_window_display.h"
 
-#include "bar_gauge.h"
+#include "platform/gauge.h"
 #include "platform/pascal_text.h"
 #include "progress_form.h"
 

@@ -18,7 +18,7 @@ constexpr int kFrame = kBorder + 2;  // the border inside a raised and a lowered
 
 TGauge* NewGauge(QWidget* parent, int index, TColor color)
 {
-    auto* gauge = new TGauge(parent);
+    auto* gauge = new TGauge(gkPie, parent);
     gauge->setFont(DialogFont(-11, true));
     gauge->SetForeColor(color);
     gauge->setGeometry(kFrame + index * (kGaugeWidth + 3), kFrame, kGaugeWidth, kGaugeHeight);

@@ -1,4 +1,4 @@
-#include "setup/bar_gauge.h"
+#include "platform/gauge.h"
 #include "setup/progress_form.h"
 #include "setup/setup_lists.h"
 
@@ -62,7 +62,7 @@ TEST(BarGauge, percent_done_of_the_range)
         {-1, 0, 0},    // a maximum below the minimum is the minimum
     };
     for (const Row& row : rows) {
-        TBarGauge gauge;
+        TGauge gauge(gkHorizontalBar);
         gauge.SetMaxValue(row.max);
         gauge.SetProgress(row.progress);
         EXPECT_EQ(gauge.PercentDone(), row.percent) << row.max << " " << row.progress;
