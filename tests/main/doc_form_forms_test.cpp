@@ -28,7 +28,7 @@ protected:
     {
         Start();
         formFile_ = dir_.filePath("Panels.dfm").toStdString();
-        std::ofstream(formFile_, std::ios::binary) << PanelForm();
+        WriteFileBytes(formFile_, PanelForm());
         DocForm->PickList1->AddItem(LowerCase(formFile_), DocForm->Image8);
         DocForm->PickList1->SetItemIndex(0);
     }
@@ -126,7 +126,7 @@ TEST_F(OpenFormTest, click_on_the_form_scans_its_text_again_without_converting)
 
 TEST_F(OpenFormTest, form_saved_as_text_cannot_be_read_and_changes_nothing)
 {
-    std::ofstream(formFile_, std::ios::binary) << CrLfLines({"object Form1: TForm1", "end"});
+    WriteFileBytes(formFile_, CrLfLines({"object Form1: TForm1", "end"}));
     const QString title = DocForm->windowTitle();
     DocForm->ParseDfm(formFile_);
 

@@ -19,7 +19,7 @@ namespace {
 // Writes a file of the given size (sparse beyond its first byte) and time stamp.
 void MakeFile(const std::string& path, long long size, const QDateTime& stamp)
 {
-    std::ofstream(path, std::ios::binary) << (size > 0 ? "x" : "");
+    WriteFileBytes(path, size > 0 ? "x" : "");
     if (size > 1) ASSERT_EQ(truncate(path.c_str(), size), 0);
     const timeval times[2] = {{stamp.toSecsSinceEpoch(), 0}, {stamp.toSecsSinceEpoch(), 0}};
     ASSERT_EQ(utimes(path.c_str(), times), 0);

@@ -77,7 +77,7 @@ protected:
     {
         const std::string path = root + name;
         fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << body;
+        WriteFileBytes(path, body);
         return path;
     }
 

@@ -133,7 +133,7 @@ TEST_F(ProjectLists, clicking_an_open_form_scans_its_objects_and_leaves_project_
     form.Header().Object("TForm1", "Form1").Property("Caption").String("Main").End();
     form.Object("TButton", "Button1").Property("Left").Int8(8).End().End();
     const std::string formFile = directory + "Panels.dfm";
-    std::ofstream(formFile, std::ios::binary) << form.End().End().Bytes();
+    WriteFileBytes(formFile, form.End().End().Bytes());
     ASSERT_TRUE(ConvertFormToText(formFile, DocForm->FormTextFileName));
     DocForm->FormFileLoaded = 1;
     DocForm->PickList1->AddItem(LowerCase(formFile), DocForm->Image8);

@@ -1,12 +1,11 @@
 #include "scrivora/main/doc_settings.h"
 
 #include "platform/ini_file.h"
+#include "support/file_contents.h"
 #include "support/temp_config.h"
 
 #include <QTemporaryDir>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -15,14 +14,8 @@ protected:
     QTemporaryDir dir;
     std::string path = dir.filePath("scriva.ini").toStdString();
 
-    void WriteFile(const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
-    std::string ReadFile() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
-    }
+    void WriteFile(const std::string& content) { WriteFileBytes(path, content); }
+    std::string ReadFile() const { return ReadFileBytes(path); }
     TDocSettings Read() const
     {
         TDocSettings settings;

@@ -1,4 +1,5 @@
 #include "form_stream_builder.h"
+#include "support/file_contents.h"
 #include "scrivora/main/form_converter.h"
 
 #include <QDir>
@@ -261,16 +262,8 @@ class FormTextFile : public testing::Test {
 protected:
     std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
 
-    void Write(const char* name, const std::string& bytes) const
-    {
-        std::ofstream(PathOf(name), std::ios::binary) << bytes;
-    }
-
-    std::string Read(const char* name) const
-    {
-        std::ifstream in(PathOf(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    void Write(const char* name, const std::string& bytes) const { WriteFileBytes(PathOf(name), bytes); }
+    std::string Read(const char* name) const { return ReadFileBytes(PathOf(name)); }
 
     QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
 

@@ -5,13 +5,12 @@
 #include "scrivora/main/doc_settings.h"
 #include "scrivora/main/start_up.h"
 #include "support/answering_message_box.h"
+#include "support/file_contents.h"
 #include "support/temp_config.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 class MainWindowTest : public ::testing::Test {
@@ -24,15 +23,9 @@ protected:
     void WriteSettingsFile(const std::string& content)
     {
         QDir().mkpath(QFileInfo(QString::fromStdString(SettingsFilePath())).absolutePath());
-        std::ofstream(SettingsFilePath(), std::ios::binary) << content;
+        WriteFileBytes(SettingsFilePath(), content);
     }
-    std::string SettingsFileText() const
-    {
-        std::ifstream in(SettingsFilePath(), std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
-    }
+    std::string SettingsFileText() const { return ReadFileBytes(SettingsFilePath()); }
     std::string Setting(const char* section, const char* key) const
     {
         return TIniFile(SettingsFilePath()).ReadString(section, key, "<missing>");
