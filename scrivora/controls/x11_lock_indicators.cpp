@@ -1,10 +1,19 @@
 #include "scrivora/controls/x11_lock_indicators.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <X11/XKBlib.h>
+#include <X11/extensions/XKBproto.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
 
 namespace {
+
+static_assert(sizeof(xkbIndicatorNotify) == sizeof(xcb_generic_event_t) - sizeof(uint32_t),
+              "an indicator notification is one 32-byte X event");
 
 Display* X11Display()
 {
@@ -14,43 +23,59 @@ Display* X11Display()
     return x11 ? x11->display() : nullptr;
 }
 
-// The indicator bits of the three locks, asked of the X server once; each reading is then a
-// single request.
-class X11Indicators {
+unsigned IndicatorBit(Display* display, const char* name)
+{
+    const Atom atom = XInternAtom(display, name, False);
+    int index = -1;
+    if (!XkbGetNamedIndicator(display, atom, &index, nullptr, nullptr, nullptr) || index < 0)
+        return 0;
+    return 1u << index;
+}
+
+// The indicators as the X server last reported them. They are asked for once; from then on the
+// server's indicator notifications, which arrive among the program's other X events, keep them
+// current, so a reading makes no request. Lives as long as the application it watches.
+class X11LockWatcher : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit X11Indicators(Display* display) : display_(display)
+    X11LockWatcher(QGuiApplication& application, Display* display) : QObject(&application)
     {
-        int major = XkbMajorVersion, minor = XkbMinorVersion;
-        usable_ = XkbLibraryVersion(&major, &minor) && XkbUseExtension(display, &major, &minor);
-        if (!usable_) return;
-        capsBit_ = IndicatorBit("Caps Lock");
-        numBit_ = IndicatorBit("Num Lock");
-        scrollBit_ = IndicatorBit("Scroll Lock");
+        int major = XkbMajorVersion, minor = XkbMinorVersion, opcode = 0, errorBase = 0;
+        if (!XkbLibraryVersion(&major, &minor)
+            || !XkbQueryExtension(display, &opcode, &eventBase_, &errorBase, &major, &minor))
+            return;
+        capsBit_ = IndicatorBit(display, "Caps Lock");
+        numBit_ = IndicatorBit(display, "Num Lock");
+        scrollBit_ = IndicatorBit(display, "Scroll Lock");
+        application.installNativeEventFilter(this);
+        // Notifications first, then the state: a change in between still arrives as an event.
+        XkbSelectEvents(display, XkbUseCoreKbd, XkbIndicatorStateNotifyMask,
+                        XkbIndicatorStateNotifyMask);
+        XkbGetIndicatorState(display, XkbUseCoreKbd, &indicators_);
+        usable_ = true;
     }
 
-    Display* display() const { return display_; }
-
-    KeyStates Read() const
+    KeyStates Locks() const
     {
         if (!usable_) return {};
-        unsigned indicators = 0;
-        XkbGetIndicatorState(display_, XkbUseCoreKbd, &indicators);
-        return {(indicators & capsBit_) != 0, (indicators & numBit_) != 0, false,
-                (indicators & scrollBit_) != 0};
+        return {(indicators_ & capsBit_) != 0, (indicators_ & numBit_) != 0, false,
+                (indicators_ & scrollBit_) != 0};
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != eventBase_) return false;
+        xkbIndicatorNotify notify;
+        std::memcpy(&notify, event, sizeof notify);
+        if (notify.xkbType == XkbIndicatorStateNotify) indicators_ = notify.state;
+        return false;  // Qt still sees every event
     }
 
 private:
-    unsigned IndicatorBit(const char* name) const
-    {
-        const Atom atom = XInternAtom(display_, name, False);
-        int index = -1;
-        if (!XkbGetNamedIndicator(display_, atom, &index, nullptr, nullptr, nullptr) || index < 0)
-            return 0;
-        return 1u << index;
-    }
-
-    Display* display_;
     bool usable_ = false;
+    int eventBase_ = -1;
+    unsigned indicators_ = 0;
     unsigned capsBit_ = 0, numBit_ = 0, scrollBit_ = 0;
 };
 
@@ -58,9 +83,11 @@ private:
 
 std::optional<KeyStates> ReadX11LockIndicators()
 {
-    Display* display = X11Display();
-    if (!display) return std::nullopt;
-    static X11Indicators indicators(display);
-    if (indicators.display() != display) return std::nullopt;
-    return indicators.Read();
+    static QPointer<X11LockWatcher> watcher;
+    if (!watcher) {
+        Display* display = X11Display();
+        if (!display) return std::nullopt;
+        watcher = new X11LockWatcher(*qGuiApp, display);
+    }
+    return watcher->Locks();
 }
