@@ -1,29 +1,10 @@
 #include "text_helpers.h"
 
-
 TStringList& SplitToList(std::string_view text, std::string_view delimiter, TStringList& list)
 {
     ForEachFragment(text, delimiter, [&list](std::string_view fragment) { list.Add(std::string(fragment)); });
     return list;
 }
-
-namespace {
-
-// string::find for texts of at most 255 characters: a plain loop beats a library call per
-// candidate position (most searches look for runs of blanks in lines full of single ones).
-std::size_t FindText(std::string_view text, std::string_view search, std::size_t from)
-{
-    const char first = search.front();
-    for (std::size_t at = from; at + search.size() <= text.size(); ++at) {
-        if (text[at] != first) continue;
-        std::size_t matched = 1;
-        while (matched < search.size() && text[at + matched] == search[matched]) ++matched;
-        if (matched == search.size()) return at;
-    }
-    return std::string_view::npos;
-}
-
-} // namespace
 
 void ReplaceAllInPlace(std::string& text, std::string_view search, std::string_view replacement,
                        std::string& scratch)
@@ -32,7 +13,7 @@ void ReplaceAllInPlace(std::string& text, std::string_view search, std::string_v
     search = search.substr(0, kMaxText);
     replacement = replacement.substr(0, kMaxText);
     if (search.empty()) return;
-    const auto next = [&](std::size_t from) { return FindText(text, search, from); };
+    const auto next = [&](std::size_t from) { return std::string_view(text).find(search, from); };
     auto at = next(0);
     if (at == std::string::npos) return;
     scratch.clear();
