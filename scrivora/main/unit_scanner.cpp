@@ -104,8 +104,9 @@ constexpr bool SingleCharacterStepsCanRunAsOne()
 }
 static_assert(SingleCharacterStepsCanRunAsOne());
 
-// The blank reductions find and replace blanks only and never lengthen the text, so each run
-// of blanks can be reduced on its own, all three steps in one pass over the line.
+// The blank reductions find and replace blanks only and never lengthen the text (so the cut
+// at 255 after each takes nothing), so each run of blanks can be reduced on its own, all
+// three steps in one pass over the line.
 constexpr bool BlankReductionsWorkOnRuns()
 {
     for (const auto& [find, replaceWith] : kBlankReductions)
