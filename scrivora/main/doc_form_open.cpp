@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <optional>
+
 namespace {
 
 constexpr std::size_t kRecentFileCount = 4;
@@ -103,27 +105,32 @@ void TDocForm::OpenFileCommand()
         ReportLongPath(OpenDialog1.FileName, LastOpenedFile.MaxSize());
         return;
     }
-    HourglassCursor busy;
-    try {
-        LastOpenedFile = OpenDialog1.FileName;
-        DispatchByExtension(*this, LastOpenedFile);
-        RecentFiles.Insert(0, LastOpenedFile);
-        for (std::size_t i = 1; i < RecentFiles.Count(); ++i) {
-            if (SameText(RecentFiles[i], LastOpenedFile.str())) {
-                RecentFiles.Delete(i);
-                break;
+    std::optional<std::string> failure;
+    {
+        HourglassCursor busy;
+        try {
+            LastOpenedFile = OpenDialog1.FileName;
+            DispatchByExtension(*this, LastOpenedFile);
+            RecentFiles.Insert(0, LastOpenedFile);
+            for (std::size_t i = 1; i < RecentFiles.Count(); ++i) {
+                if (SameText(RecentFiles[i], LastOpenedFile.str())) {
+                    RecentFiles.Delete(i);
+                    break;
+                }
             }
+            RebuildRecentMenu();
+            PrepareSettingsDirectory();
+            TIniFile ini(SettingsFilePath());
+            for (std::size_t i = 0; i < kRecentFileCount && i < RecentFiles.Count(); ++i)
+                ini.WriteString("FilesSave", "File" + IntToStr(static_cast<long long>(i + 1)), RecentFiles[i]);
+        } catch (const std::exception& error) {
+            // A project that cannot be read (EInOutError) or a settings file that cannot be
+            // written (EIniFileException): the command ends, and its message follows once
+            // the cursor is normal again.
+            failure = error.what();
         }
-        RebuildRecentMenu();
-        PrepareSettingsDirectory();
-        TIniFile ini(SettingsFilePath());
-        for (std::size_t i = 0; i < kRecentFileCount && i < RecentFiles.Count(); ++i)
-            ini.WriteString("FilesSave", "File" + IntToStr(static_cast<long long>(i + 1)), RecentFiles[i]);
-    } catch (const std::exception& error) {
-        // A project that cannot be read (EInOutError) or a settings file that cannot be
-        // written (EIniFileException): the message, and the command ends.
-        MessageBox(error.what(), "Error", MB_OK | MB_ICONHAND);
     }
+    if (failure) MessageBox(*failure, "Error", MB_OK | MB_ICONHAND);
 }
 
 void TDocForm::RecentFileClick(QAction* sender)
@@ -134,6 +141,7 @@ void TDocForm::RecentFileClick(QAction* sender)
     IndexCreated = false;
     FormFileLoaded = 0;
     ProjectLoaded = false;
+    std::optional<std::string> failure;
     {
         HourglassCursor busy;
         ActiveUnitPath.clear();
@@ -142,10 +150,11 @@ void TDocForm::RecentFileClick(QAction* sender)
             try {
                 if (DispatchByExtension(*this, RecentFiles[static_cast<std::size_t>(index)])) ProjectLoaded = true;
             } catch (const EInOutError& error) {
-                MessageBox(error.what(), "Error", MB_OK | MB_ICONHAND);
+                failure = error.what();
             }
         }
     }
+    if (failure) MessageBox(*failure, "Error", MB_OK | MB_ICONHAND);
     UpdateListingCommands();
 }
 

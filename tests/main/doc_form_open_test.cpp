@@ -4,6 +4,7 @@
 #include "scrivora/controls/pick_list.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <deque>
@@ -230,6 +231,22 @@ TEST_F(OpenCommand, unreadable_project_reports_the_error_and_keeps_the_recent_fi
         EXPECT_EQ(SettingsFileText(), before);
         EXPECT_EQ(DocForm->RecentFiles.Strings(), (Texts{"", "", "", ""}));
     }
+}
+
+// The busy cursor would otherwise stand over the box the user has to answer.
+TEST_F(OpenCommand, failed_open_and_recent_reopen_report_with_the_normal_cursor)
+{
+    std::vector<bool> busyWhileShown;
+    SetMessageBoxHandler([&busyWhileShown](const MessageBoxRequest&) {
+        busyWhileShown.push_back(QGuiApplication::overrideCursor() != nullptr);
+        return int(IDOK);
+    });
+    Open(root + "Missing.dpr");
+    Open(project);
+    fs::remove(project);
+    DocForm->RecentFileClick(RecentItem(1));
+    EXPECT_EQ(busyWhileShown, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
 
 TEST_F(OpenCommand, missing_and_drive_letter_units_are_listed_and_reported_when_scanned)
