@@ -29,6 +29,8 @@ public:
     void Insert(std::size_t index, std::string text, Object object = 0);
     void Delete(std::size_t index);
     void Clear() { items_.clear(); }
+    // Room for count entries, so that filling a long list does not move it again and again.
+    void Reserve(std::size_t count) { items_.reserve(count); }
     // Index of the first entry equal to text without regard to case, or -1.
     std::ptrdiff_t IndexOf(std::string_view text) const;
 

@@ -394,6 +394,7 @@ std::vector<RoutineHeading> UnitScanner::Finish(TStringList& UnitLines, TStringL
     HeadingPass pass(logicalLines_);
     auto headings = pass.Run(RoutineEntries);
     UnitLines.Clear();
+    UnitLines.Reserve(logicalLines_.size());
     for (auto& line : logicalLines_) UnitLines.Add(std::move(line));
     logicalLines_.clear();
     flags = {flags_.InQuote, 0, 0};
