@@ -3,6 +3,8 @@
 #include "pascal_text.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -44,8 +46,28 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
+// A box shown during a long command must not sit under the hourglass: the arrow stands in
+// for it until the box is answered.
+class ArrowWhileBoxIsUp {
+public:
+    ArrowWhileBoxIsUp() : busy_(QGuiApplication::overrideCursor() != nullptr)
+    {
+        if (busy_) QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    ~ArrowWhileBoxIsUp()
+    {
+        if (busy_) QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileBoxIsUp(const ArrowWhileBoxIsUp&) = delete;
+    ArrowWhileBoxIsUp& operator=(const ArrowWhileBoxIsUp&) = delete;
+
+private:
+    bool busy_;
+};
+
 int ShowRealBox(const MessageBoxRequest& request)
 {
+    const ArrowWhileBoxIsUp arrow;
     QMessageBox box(IconOf(request.flags), TextToQt(request.caption), TextToQt(request.text),
                     QMessageBox::NoButton, QApplication::activeWindow());
     const auto buttons = ButtonsOf(request.flags);
