@@ -81,8 +81,10 @@ std::string FullPathName(std::string_view name, std::string_view baseDirectory)
             parts.push_back(component);
         }
     };
+    // The parts are views: the current directory must outlive them.
+    std::string currentDirectory;
     if (!IsAbsoluteName(name)) {
-        if (!IsAbsoluteName(baseDirectory)) push(fs::current_path().string());
+        if (!IsAbsoluteName(baseDirectory)) push(currentDirectory = fs::current_path().string());
         push(baseDirectory);
     }
     push(name);

@@ -44,6 +44,22 @@ INSTANTIATE_TEST_SUITE_P(FileNames, FullPathNameCase, ::testing::Values(
     FullPathCase{"above_root_stays_at_root", "..\\..\\x.pas", "/p/", "/x.pas"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST(FileNames, relative_base_directory_is_completed_from_the_current_directory)
+{
+    // A current directory too long for any short-string buffer, so a dangling view of it
+    // cannot go unnoticed.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path current = std::filesystem::path(dir.path().toStdString()) /
+                                          "a_directory_name_well_beyond_a_short_string";
+    std::filesystem::create_directories(current);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(current);
+    const std::string full = FullPathName("..\\lib\\x.pas", "rel\\proj\\");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(full, current.string() + "/rel/lib/x.pas");
+}
+
 class ResolvedTree : public ::testing::Test {
 protected:
     void SetUp() override
