@@ -112,7 +112,9 @@ std::optional<std::string> TIniFile::Value(std::string_view section, std::string
 {
     const auto start = FindSection(section);
     if (!start) return std::nullopt;
-    for (std::size_t i = *start + 1; i < SectionEnd(*start); ++i)
+    // Found once: in the loop's condition it would make a large section quadratic.
+    const std::size_t end = SectionEnd(*start);
+    for (std::size_t i = *start + 1; i < end; ++i)
         if (lines_[i].isKey && SameText(lines_[i].name, key)) return std::string(ValueOf(lines_[i].text));
     return std::nullopt;
 }
@@ -134,7 +136,8 @@ std::vector<std::string> TIniFile::ReadSectionKeys(std::string_view section) con
     std::vector<std::string> keys;
     const auto start = FindSection(section);
     if (!start) return keys;
-    for (std::size_t i = *start + 1; i < SectionEnd(*start); ++i)
+    const std::size_t end = SectionEnd(*start);
+    for (std::size_t i = *start + 1; i < end; ++i)
         if (lines_[i].isKey) keys.push_back(lines_[i].name);
     return keys;
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,19 @@ TEST_F(IniFileTest, integers_read_decimal_and_both_hexadecimal_prefixes)
     const std::pair<const char*, int> cases[] = {
         {"A", 12}, {"B", 12}, {"C", 10}, {"D", 10}, {"E", -3}, {"F", 31}, {"G", 10}, {"Missing", 10}};
     for (const auto& [key, expected] : cases) EXPECT_EQ(ini.ReadInteger("S", key, 10), expected) << key;
+}
+
+TEST_F(IniFileTest, large_section_reads_in_time_proportional_to_its_size)
+{
+    // A damaged or hostile file must not stall the program on start-up.
+    std::string text = "[Fonts]\n";
+    for (int i = 0; i < 20000; ++i) text += "Key" + std::to_string(i) + "=1\n";
+    WriteFileBytes(path, text);
+    TIniFile ini(path);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ini.ReadInteger("Fonts", "Missing", 7), 7);
+    EXPECT_EQ(ini.ReadSectionKeys("Fonts").size(), 20000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(IniFileTest, new_file_gets_sections_and_keys_in_write_order)
