@@ -3,7 +3,7 @@
 #include "message_box.h"
 #include "pascal_text.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -103,6 +103,20 @@ THelpWindow::THelpWindow()
     layout->addWidget(browser_, 1);
 }
 
+void THelpWindow::StayUsableOverModalDialog()
+{
+    // A modal dialog blocks every window but its own, so help asked for in a dialog (F1)
+    // belongs to that dialog while it is open; otherwise the window stands on its own.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == this) owner = parentWidget();
+    if (owner == parentWidget()) return;
+    const QRect place = geometry();
+    const bool shown = isVisible();
+    setParent(owner, Qt::Window);
+    if (shown) setGeometry(place);
+    else resize(place.size());
+}
+
 bool THelpWindow::ShowContext(const std::string& helpFile, int context)
 {
     const QString folder = HelpFolder(helpFile);
@@ -121,6 +135,7 @@ bool THelpWindow::ShowContext(const std::string& helpFile, int context)
     context_ = context;
     browser_->setSearchPaths({folder});
     browser_->setSource(QUrl(QStringLiteral("qrc") + folder + page->second));
+    StayUsableOverModalDialog();
     show();
     raise();
     activateWindow();

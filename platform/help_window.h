@@ -30,6 +30,7 @@ public:
 
 private:
     THelpWindow();
+    void StayUsableOverModalDialog();
     QTextBrowser* browser_ = nullptr;
     std::string helpFile_;
     int context_ = 0;

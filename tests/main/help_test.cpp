@@ -2,10 +2,27 @@
 
 #include "platform/help_window.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QShortcut>
 #include <QTextBrowser>
 
 namespace {
+
+// Whether a window is blocked by a modal dialog, as the application tells it.
+class BlockWatch : public QObject {
+public:
+    explicit BlockWatch(QWidget* window) { window->installEventFilter(this); }
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked) blocked = true;
+        if (event->type() == QEvent::WindowUnblocked) blocked = false;
+        return false;
+    }
+};
 
 TEST_F(MainWindowTest, help_menu_opens_contents_and_index_of_the_program_help)
 {
@@ -45,6 +62,22 @@ TEST(HelpContexts, every_context_the_program_calls_has_a_page)
     }
     EXPECT_TRUE(messages.Shown().empty());
     THelpWindow::Instance()->close();
+}
+
+TEST(HelpContexts, help_asked_for_in_a_modal_dialog_can_be_used_while_the_dialog_is_open)
+{
+    for (const bool openBefore : {false, true}) {
+        if (openBefore) THelpWindow::Instance()->ShowContext("SCRIVA.HLP", 1000);
+        BlockWatch watch(THelpWindow::Instance());
+        QDialog dialog;
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        ASSERT_TRUE(THelpWindow::Instance()->ShowContext("SCRIVA.HLP", 1006));
+        EXPECT_FALSE(watch.blocked) << "help open before the dialog: " << openBefore;
+        EXPECT_TRUE(THelpWindow::Instance()->isVisible());
+        dialog.close();
+        THelpWindow::Instance()->close();
+    }
 }
 
 TEST(HelpContexts, missing_help_file_or_topic_is_reported_by_the_help_window)
