@@ -41,12 +41,13 @@ bool ShowPrintDialog(TPrintDialog& request, QPrinter& printer)
 }
 
 // Qt's print dialog chooses the printer, its paper and its orientation; shown for set-up it
-// confirms with OK instead of printing.
+// confirms with OK instead of printing. Printing to a PDF file stays among its printers, the
+// one choice on a machine without any printer.
 bool ShowPrinterSetupDialog(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(QObject::tr("Print Setup"));
-    dialog.setOptions({});
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     for (auto* box : dialog.findChildren<QDialogButtonBox*>())
         if (auto* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QObject::tr("OK"));
     return dialog.exec() == QDialog::Accepted;

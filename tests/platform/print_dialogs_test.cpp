@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -22,7 +23,7 @@ void WhenDialogShows(std::function<void(QDialog&)> check)
     });
 }
 
-TEST(PrintDialogsTest, printer_setup_shows_the_qt_print_dialog_confirming_with_ok)
+TEST(PrintDialogsTest, printer_setup_shows_the_qt_print_dialog_confirming_with_ok_and_offering_pdf)
 {
     SetPrinterDevice(MakeQtPrintDevice());
     bool seen = false;
@@ -32,6 +33,10 @@ TEST(PrintDialogsTest, printer_setup_shows_the_qt_print_dialog_confirming_with_o
         const auto boxes = dialog.findChildren<QDialogButtonBox*>();
         ASSERT_FALSE(boxes.isEmpty());
         EXPECT_EQ(boxes.front()->button(QDialogButtonBox::Ok)->text(), "OK");
+        QStringList printers;
+        for (const QComboBox* box : dialog.findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i) printers << box->itemText(i);
+        EXPECT_TRUE(printers.contains("Print to File (PDF)")) << printers.join(", ").toStdString();
     });
     EXPECT_FALSE(TPrinterSetupDialog().Execute());
     EXPECT_TRUE(seen);
