@@ -92,13 +92,30 @@ void TIniFile::Load()
         lines_.push_back(ParseLine(std::move(text)));
         start = end + 1;
     }
+    IndexLines();
+}
+
+void TIniFile::IndexLines()
+{
+    sectionLines_.clear();
+    keyLines_.clear();
+    std::optional<std::string> section;  // the section being read, while it is the first of its name
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.isSection) {
+            section = LowerCase(line.name);
+            if (!sectionLines_.emplace(*section, i).second) section.reset();
+        } else if (line.isKey && section) {
+            keyLines_.emplace(std::pair(*section, LowerCase(line.name)), i);
+        }
+    }
 }
 
 std::optional<std::size_t> TIniFile::FindSection(std::string_view section) const
 {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].isSection && SameText(lines_[i].name, section)) return i;
-    return std::nullopt;
+    const auto found = sectionLines_.find(LowerCase(section));
+    if (found == sectionLines_.end()) return std::nullopt;
+    return found->second;
 }
 
 std::size_t TIniFile::SectionEnd(std::size_t sectionLine) const
@@ -110,13 +127,9 @@ std::size_t TIniFile::SectionEnd(std::size_t sectionLine) const
 
 std::optional<std::string> TIniFile::Value(std::string_view section, std::string_view key) const
 {
-    const auto start = FindSection(section);
-    if (!start) return std::nullopt;
-    // Found once: in the loop's condition it would make a large section quadratic.
-    const std::size_t end = SectionEnd(*start);
-    for (std::size_t i = *start + 1; i < end; ++i)
-        if (lines_[i].isKey && SameText(lines_[i].name, key)) return std::string(ValueOf(lines_[i].text));
-    return std::nullopt;
+    const auto found = keyLines_.find(std::pair(LowerCase(section), LowerCase(key)));
+    if (found == keyLines_.end()) return std::nullopt;
+    return std::string(ValueOf(lines_[found->second].text));
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
@@ -176,10 +189,12 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         if (!replaced)
             lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), ParseLine(keyText));
     }
+    IndexLines();
     try {
         Save();
     } catch (...) {
         lines_ = std::move(before);
+        IndexLines();
         throw;
     }
 }

@@ -4,6 +4,7 @@
 // a new section goes to the end of the file and a new key to the end of its section.
 // Every write reaches the disk at once, through a new file renamed into place.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -48,8 +49,13 @@ private:
     std::vector<Line> lines_;
     std::string fileName_;
     std::string lineEnd_ = "\r\n";
+    // Line of the first section of each name, and of the first key of each name in it, by
+    // their lower-case names: a lookup costs the same however many lines the file holds.
+    std::map<std::string, std::size_t> sectionLines_;
+    std::map<std::pair<std::string, std::string>, std::size_t> keyLines_;
 
     void Load();
+    void IndexLines();
     void Save() const;
     std::optional<std::size_t> FindSection(std::string_view section) const;
     std::size_t SectionEnd(std::size_t sectionLine) const;

@@ -109,4 +109,33 @@ TEST_F(IniFileTest, missing_directory_reports_the_file)
     EXPECT_THROW(ini.WriteString("A", "B", "C"), EIniFileException);
 }
 
+TEST_F(IniFileTest, first_section_and_first_key_of_a_name_win_after_writes_too)
+{
+    WriteFileBytes(path, "k=outside\r\n[A]\r\nk=1\r\nK=2\r\n[b]\r\nk=3\r\n[a]\r\nk=4\r\nonly=5\r\n");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("a", "K", "none"), "1");
+    EXPECT_EQ(ini.ReadString("A", "only", "none"), "none");
+    EXPECT_EQ(ini.ReadSectionKeys("a"), (std::vector<std::string>{"k", "K"}));
+    ini.WriteString("B", "new", "6");
+    ini.WriteString("a", "k", "7");
+    EXPECT_EQ(ini.ReadString("b", "NEW", "none"), "6");
+    EXPECT_EQ(ini.ReadString("b", "k", "none"), "3");
+    EXPECT_EQ(ini.ReadString("A", "k", "none"), "7");
+    EXPECT_EQ(TIniFile(path).ReadString("a", "k", "none"), "7");
+}
+
+// Every key of a long section read one by one, as the installer reads its lists: a lookup
+// that walked the section to its end took seconds for this one.
+TEST_F(IniFileTest, reading_each_key_of_a_long_section_does_not_walk_the_section_each_time)
+{
+    std::string content = "[Tasks]\r\n";
+    for (int i = 0; i < 5'000; ++i) content += "T" + std::to_string(i) + "=x\r\n";
+    for (int i = 0; i < 100'000; ++i) content += ";\r\n";
+    WriteFileBytes(path, content);
+    const TIniFile ini(path);
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& key : ini.ReadSectionKeys("Tasks")) EXPECT_EQ(ini.ReadString("Tasks", key, ""), "x");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 } // namespace
