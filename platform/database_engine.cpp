@@ -4,6 +4,7 @@
 #include "pascal_text.h"
 #include "user_directories.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -11,6 +12,19 @@
 namespace {
 
 using Parameter = std::pair<std::string, std::string>;
+
+bool UsableText(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A name that the alias file reads back as the key it was written as: a name holding "=",
+// or one that begins with "[" or ";", would read as another key, a section or a comment.
+bool UsableParameterName(std::string_view name)
+{
+    const auto first = std::find_if_not(name.begin(), name.end(), IsBlank);
+    return first != name.end() && *first != '[' && *first != ';' &&
+           name.find('=') == std::string_view::npos && UsableText(name);
+}
 
 // "PATH:/data;OPEN MODE:READ" as its name and value pairs; nothing when an item has no
 // name or the texts could not be kept in the alias file.
@@ -21,19 +35,23 @@ std::optional<std::vector<Parameter>> SplitParameters(std::string_view parameter
         const auto end = parameters.find(';');
         const std::string_view item = parameters.substr(0, end);
         const auto colon = item.find(':');
-        if (colon == 0 || colon == std::string_view::npos) return std::nullopt;
-        split.emplace_back(UpperCase(item.substr(0, colon)), std::string(item.substr(colon + 1)));
+        if (colon == std::string_view::npos) return std::nullopt;
+        const std::string_view name = item.substr(0, colon);
+        const std::string_view value = item.substr(colon + 1);
+        if (!UsableParameterName(name) || !UsableText(value)) return std::nullopt;
+        split.emplace_back(UpperCase(name), std::string(value));
         if (end == std::string_view::npos) break;
         parameters.remove_prefix(end + 1);
     }
     return split;
 }
 
-bool UsableText(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
-
+// The alias file keeps a section name without the blanks around it: a name with such blanks
+// would not be found again, and a second alias of that name would seem not to exist.
 bool UsableAliasName(std::string_view name)
 {
-    return !name.empty() && UsableText(name) && name.find_first_of("[]") == std::string_view::npos;
+    return !name.empty() && !IsBlank(name.front()) && !IsBlank(name.back()) && UsableText(name) &&
+           name.find_first_of("[]") == std::string_view::npos;
 }
 
 bool IsDirectory(const std::string& path)

@@ -37,13 +37,14 @@ TEST_F(DatabaseEngineTest, alias_is_kept_once_and_a_second_one_of_that_name_exis
     Configure(engineDirectory);
     DatabaseEngine engine;
     ASSERT_EQ(engine.Start(record), kEngineOk);
-    EXPECT_EQ(engine.AddAlias("MYDATA", "", "PATH:/opt/app/data"), kEngineOk);
+    EXPECT_EQ(engine.AddAlias("MYDATA", "", "PATH:/opt/app/data; open mode:READ"), kEngineOk);
     EXPECT_EQ(engine.AddAlias("mydata", "", "PATH:/elsewhere"), kEngineAliasExists);
     EXPECT_EQ(engine.Stop(), kEngineOk);
 
     const TIniFile aliases(engineDirectory + "/aliases.ini");
     EXPECT_EQ(aliases.ReadString("MYDATA", "TYPE", ""), "STANDARD");
     EXPECT_EQ(aliases.ReadString("MYDATA", "PATH", ""), "/opt/app/data");
+    EXPECT_EQ(aliases.ReadString("MYDATA", "OPEN MODE", ""), "READ");
 }
 
 TEST_F(DatabaseEngineTest, unusable_alias_definitions_are_refused)
@@ -52,10 +53,21 @@ TEST_F(DatabaseEngineTest, unusable_alias_definitions_are_refused)
     Configure(engineDirectory);
     DatabaseEngine engine;
     ASSERT_EQ(engine.Start(record), kEngineOk);
-    EXPECT_EQ(engine.AddAlias("", "", "PATH:/x"), kEngineInvalidAlias);
-    EXPECT_EQ(engine.AddAlias("A]B", "", "PATH:/x"), kEngineInvalidAlias);
-    EXPECT_EQ(engine.AddAlias("A", "", "no colon"), kEngineInvalidAlias);
-    EXPECT_EQ(engine.AddAlias("A", "", ":x"), kEngineInvalidAlias);
+    // Each of these would be kept as something else: no section, another section, another
+    // key, a comment, or a section that the next look for that name does not find.
+    const struct {
+        std::string name;
+        std::string parameters;
+    } refused[] = {
+        {"", "PATH:/x"},          {"A]B", "PATH:/x"},           {"A", "no colon"},
+        {"A", ":x"},              {"A", " :x"},                 {"A", "PATH:/x;[BOOT]:y"},
+        {"A", "PATH:/x; ;KEY:y"}, {"A", "PATH=/x:y"},           {"A", ";PATH:/x"},
+        {"A", "PATH:/x\r\n[B]"},  {"A", "PATH:/x;\nK:y"},       {"MYDATA ", "PATH:/x"},
+        {"\tMYDATA", "PATH:/x"}, {"\t", "PATH:/x"},
+    };
+    for (const auto& [name, parameters] : refused)
+        EXPECT_EQ(engine.AddAlias(name, "", parameters), kEngineInvalidAlias) << name << " / " << parameters;
+    EXPECT_TRUE(TIniFile(engineDirectory + "/aliases.ini").ReadSections().empty());
     QFile::setPermissions(QString::fromStdString(engineDirectory), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(engine.AddAlias("B", "", "PATH:/x"), kEngineCannotWrite);
     QFile::setPermissions(QString::fromStdString(engineDirectory),
