@@ -167,6 +167,11 @@ bool TIniFile::SectionExists(std::string_view section) const { return FindSectio
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
+    // A line break would end the line early: the rest of the text, and for a key in the middle
+    // of its section every key after it, would be read as part of whatever the rest looks like.
+    const auto hasLineBreak = [](std::string_view text) { return text.find_first_of("\r\n") != text.npos; };
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        throw EIniFileException("Unable to write to " + fileName_);
     auto before = lines_;
     const std::string keyText = std::string(key) + "=" + std::string(value);
     auto start = FindSection(section);

@@ -34,8 +34,8 @@ public:
     std::vector<std::string> ReadSections() const;
     bool SectionExists(std::string_view section) const;
 
-    // Throws EIniFileException "Unable to write to <file>" when the file cannot be written;
-    // the file on disk is then unchanged.
+    // Throws EIniFileException "Unable to write to <file>" when the file cannot be written or
+    // a text holds a line break; the file on disk is then unchanged.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 

@@ -103,6 +103,25 @@ TEST_F(IniFileTest, symbolic_link_stays_a_link_to_the_written_file)
     EXPECT_EQ(ReadFileBytes(real), "[Main]\nStyle=1\n");
 }
 
+TEST_F(IniFileTest, line_breaks_in_a_write_are_refused_and_the_file_stays_unchanged)
+{
+    const std::string content = "[A]\r\nk=1\r\nm=2\r\n[B]\r\nn=3\r\n";
+    const struct {
+        std::string section, key, value;
+    } writes[] = {
+        {"A", "k", "x\r\n[B]"}, {"A", "k", "x\n[B]"}, {"A", "k", "x\r[B]"},
+        {"A", "new\nm", "9"},  {"A\r\n[B", "n", "9"}, {"C\n", "k", "9"},
+    };
+    for (const auto& [section, key, value] : writes) {
+        WriteFileBytes(path, content);
+        TIniFile ini(path);
+        EXPECT_THROW(ini.WriteString(section, key, value), EIniFileException) << section << "/" << key << "/" << value;
+        EXPECT_EQ(ReadFileBytes(path), content);
+        EXPECT_EQ(TIniFile(path).ReadString("A", "m", ""), "2");
+        EXPECT_EQ(ini.ReadString("B", "n", ""), "3");
+    }
+}
+
 TEST_F(IniFileTest, missing_directory_reports_the_file)
 {
     TIniFile ini(dir.filePath("absent/test.ini").toStdString());
