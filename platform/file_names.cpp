@@ -96,7 +96,8 @@ std::string FullPathName(std::string_view name, std::string_view baseDirectory)
 
 std::optional<std::string> ResolveFileName(std::string_view name)
 {
-    if (name.empty() || HasDriveLetter(name)) return std::nullopt;
+    // A 0 byte would end the name early for the system and so name another file.
+    if (name.empty() || HasDriveLetter(name) || name.find('\0') != std::string_view::npos) return std::nullopt;
     if (Exists(fs::path(std::string(name)))) return std::string(name);
     fs::path resolved = IsPathSeparator(name[0]) ? fs::path("/") : fs::path(".");
     for (const auto component : Components(name)) {

@@ -96,6 +96,9 @@ TEST_F(ResolvedTree, names_that_match_nothing_are_missing)
     EXPECT_FALSE(Resolve("/nothing/unit1.pas"));
     EXPECT_FALSE(ResolveFileName("c:\\lib\\x.pas"));
     EXPECT_FALSE(ResolveFileName(""));
+    // The system would see only the text before the 0 byte, and so another file.
+    EXPECT_FALSE(Resolve(std::string("/Proj/Unit1.pas\0.bak", 20)));
+    EXPECT_FALSE(ResolveExistingFile(root_ + std::string("/Proj/Dup.pas\0", 14) + "x.pas"));
     EXPECT_FALSE(ResolveExistingFile(root_ + "/proj/subdir"));
     EXPECT_TRUE(ResolveFileName(root_ + "/proj/subdir"));
     EXPECT_EQ(ResolveExistingFile(root_ + "/PROJ/UNIT1.PAS"), root_ + "/Proj/Unit1.pas");
