@@ -87,6 +87,14 @@ public:
         effects->setVisible(effects_);
         grid->addWidget(effects, 2, 0);
 
+        auto* sampleBox = new QGroupBox("Sample");
+        auto* sampleLayout = new QVBoxLayout(sampleBox);
+        sample_ = new QLabel("AaBbYyZz");
+        sample_->setAlignment(Qt::AlignCenter);
+        sample_->setMinimumHeight(48);
+        sampleLayout->addWidget(sample_);
+        grid->addWidget(sampleBox, 2, 1, 1, 2, Qt::AlignTop);
+
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -94,6 +102,12 @@ public:
         layout->addLayout(grid);
         layout->addWidget(buttons);
         chosen_ = request.font;
+        ShowSample();
+        for (QListWidget* list : {families_, styles_, sizes_})
+            connect(list, &QListWidget::currentRowChanged, this, &FontDialogWindow::ShowSample);
+        for (QCheckBox* box : {strikeOut_, underline_})
+            connect(box, &QCheckBox::toggled, this, &FontDialogWindow::ShowSample);
+        connect(colors_, &QComboBox::currentIndexChanged, this, &FontDialogWindow::ShowSample);
     }
 
     FontChoice Chosen() const
@@ -113,6 +127,22 @@ public:
     }
 
 private:
+    // The sample text in the font as it stands in the dialog.
+    void ShowSample()
+    {
+        const FontChoice font = Chosen();
+        QFont face(TextToQt(font.name));
+        face.setPointSize(font.size);
+        face.setBold(font.bold);
+        face.setItalic(font.italic);
+        face.setUnderline(font.underline);
+        face.setStrikeOut(font.strikeOut);
+        sample_->setFont(face);
+        QPalette colors = sample_->palette();
+        colors.setColor(QPalette::WindowText, ToQColor(font.color));
+        sample_->setPalette(colors);
+    }
+
     static QStringList StyleNames()
     {
         QStringList names;
@@ -156,6 +186,7 @@ private:
     QCheckBox* strikeOut_;
     QCheckBox* underline_;
     QComboBox* colors_;
+    QLabel* sample_;
 };
 
 std::optional<FontChoice> RunRealDialog(const FontDialogRequest& request, QWidget* parent)

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST(FontDialog, answer_replaces_font_and_cancel_keeps_it)
     EXPECT_EQ(requests[1].font, chosen);
 }
 
-TEST(FontDialog, real_dialog_offers_scalable_faces_limited_sizes_and_effects)
+TEST(FontDialog, real_dialog_offers_scalable_faces_limited_sizes_and_effects_with_a_sample)
 {
     TFontDialog dialog;
     dialog.Font = {"Times New Roman", 10, false, true, false, false, clNavy};
@@ -67,6 +68,8 @@ TEST(FontDialog, real_dialog_offers_scalable_faces_limited_sizes_and_effects)
     dialog.MinFontSize = 8;
     dialog.MaxFontSize = 14;
     QStringList families, sizes;
+    QFont sampleFont;
+    QColor sampleColor;
     QTimer::singleShot(0, [&] {
         auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
@@ -79,6 +82,12 @@ TEST(FontDialog, real_dialog_offers_scalable_faces_limited_sizes_and_effects)
         lists[2]->setCurrentRow(lists[2]->count() - 1);
         for (QCheckBox* box : window->findChildren<QCheckBox*>())
             if (box->text() == "&Underline") box->setChecked(true);
+        QLabel* sample = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->text() == "AaBbYyZz") sample = label;
+        ASSERT_NE(sample, nullptr);
+        sampleFont = sample->font();
+        sampleColor = sample->palette().color(QPalette::WindowText);
         window->accept();
     });
     ASSERT_TRUE(dialog.Execute());
@@ -87,6 +96,13 @@ TEST(FontDialog, real_dialog_offers_scalable_faces_limited_sizes_and_effects)
         EXPECT_TRUE(families.contains(classic)) << classic;
     EXPECT_FALSE(families.contains("MS Sans Serif"));
     EXPECT_EQ(dialog.Font, (FontChoice{"Times New Roman", 14, false, true, true, false, clNavy}));
+    // The sample shows the choice as it stands, before it is confirmed.
+    EXPECT_EQ(sampleFont.family(), "Times New Roman");
+    EXPECT_EQ(sampleFont.pointSize(), 14);
+    EXPECT_TRUE(sampleFont.italic());
+    EXPECT_FALSE(sampleFont.bold());
+    EXPECT_TRUE(sampleFont.underline());
+    EXPECT_EQ(sampleColor, ToQColor(clNavy));
 }
 
 TEST(FontDialog, real_dialog_keeps_a_colour_its_list_lacks_when_confirmed)
