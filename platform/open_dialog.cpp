@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,18 @@ QStringList NameFilters(const std::string& filter)
     return filters;
 }
 
+// Qt's detail view starts its size, type and date columns narrower than what they show
+// ("266...tes"); each column takes the width of its entries, and the dialog room for them.
+void FitDetailColumns(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>();
+    if (!view) return;
+    QHeaderView* header = view->header();
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    dialog.resize(std::max(dialog.sizeHint().width(), 760), dialog.sizeHint().height());
+}
+
 std::optional<std::string> RunRealDialog(const OpenDialogRequest& request, QWidget* parent)
 {
     QFileDialog dialog(parent ? parent : QApplication::activeWindow(), TextToQt(request.title));
@@ -33,6 +48,7 @@ std::optional<std::string> RunRealDialog(const OpenDialogRequest& request, QWidg
     // Qt's own dialog matches the patterns without regard to letter case, as Windows did,
     // so PROJECT1.DPR shows under "*.dpr".
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FitDetailColumns(dialog);
     dialog.setNameFilters(NameFilters(request.filter));
     dialog.setDefaultSuffix(TextToQt(request.defaultExt));
     if (!request.fileName.empty()) {

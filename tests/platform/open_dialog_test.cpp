@@ -1,10 +1,14 @@
 #include "platform/open_dialog.h"
+#include "platform/pascal_text.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +72,45 @@ TEST(OpenDialog, real_dialog_shows_the_title_filters_and_default_extension)
     EXPECT_EQ(title, "Open Delphi File");
     EXPECT_EQ(filters, (QStringList{"Delphi Project (*.dpr)", "Delphi Forms (*.dfm)", "Delphi Units (*.pas)"}));
     EXPECT_EQ(suffix, "dpr");
+}
+
+TEST(OpenDialog, real_dialog_columns_show_the_whole_size_type_and_date_of_a_file)
+{
+    QTemporaryDir dir;
+    QFile project(dir.filePath("Shop.dpr"));
+    project.open(QIODevice::WriteOnly);
+    project.write(QByteArray(266, 'x'));
+    project.close();
+    QStringList clipped;
+    bool loaded = false;
+    // The folder is read in the background: look until its file is listed, then at the columns
+    // once they have been laid out for it.
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        QTreeView* view = dialog->findChild<QTreeView*>();
+        if (!view) return;
+        const QAbstractItemView* entries = view;
+        loaded = view->model()->rowCount(view->rootIndex()) > 0;
+        if (!loaded && waited.elapsed() < 5000) return;
+        clipped.clear();
+        for (int column = 1; column < view->header()->count(); ++column)
+            if (entries->sizeHintForColumn(column) > view->header()->sectionSize(column))
+                clipped << view->model()->headerData(column, Qt::Horizontal).toString();
+        if (!clipped.isEmpty() && waited.elapsed() < 5000) return;
+        dialog->reject();
+    });
+    poll.start(20);
+    TOpenDialog open;
+    open.Title = "Open Delphi File";
+    open.Filter = "Delphi Project|*.dpr";
+    open.FileName = PathFromQt(dir.filePath("Shop.dpr"));
+    EXPECT_FALSE(open.Execute());
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(", ").toStdString();
 }
 
 } // namespace
