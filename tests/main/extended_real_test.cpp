@@ -1,6 +1,7 @@
 #include "scrivora/main/extended_real.h"
 
 #include <bit>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +56,19 @@ TEST(ExtendedReal, general_format_with_fifteen_digits)
         {"not_a_number", Extended(false, 0x7FFF, 0xC000000000000000), "NAN"},
     };
     for (const RealCase& c : cases) EXPECT_EQ(ExtendedToText(c.bytes), c.text) << c.label;
+}
+
+TEST(ExtendedReal, extreme_exponents_convert_without_stalling)
+{
+    // A damaged form can hold a million such values; each must cost microseconds, not the
+    // milliseconds of writing out its thousands of digits.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(ExtendedToText(Extended(false, 0, 1)), "3.64519953188247E-4951");
+        ASSERT_EQ(ExtendedToText(Extended(true, 0x7FFE, 0xFFFFFFFFFFFFFFFF)), "-1.18973149535723E4932");
+    }
+    // Written out in full, these take over ten seconds in the test build.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace
