@@ -1,9 +1,9 @@
 #include "scrivora/main/project_parser.h"
+#include "support/file_contents.h"
 
 #include "platform/in_out_error.h"
 
 #include <QTemporaryDir>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,7 +63,7 @@ TEST(ProjectParser, long_project_lines_keep_128_characters)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath("p.dpr").toStdString();
-    std::ofstream(path, std::ios::binary) << "  U in 'u.pas' {" << std::string(200, 'x') << "}\r\nend.\r\n";
+    WriteFileBytes(path, "  U in 'u.pas' {" + std::string(200, 'x') + "}\r\nend.\r\n");
     const ProjectFile project = ReadProjectFile(path, "/p/");
     ASSERT_EQ(project.lines.size(), 2u);
     EXPECT_EQ(project.lines[0].size(), 128u);
@@ -76,7 +76,7 @@ TEST(ProjectParser, binary_project_with_nul_bytes_and_an_endless_line_reads_with
     const std::string path = dir.filePath("garbage.dpr").toStdString();
     std::string content("\0\x01'x.pas\0\r\n", 11);
     content += std::string(1 << 20, 'q') + ".pas";  // a megabyte without a line end
-    std::ofstream(path, std::ios::binary) << content;
+    WriteFileBytes(path, content);
     const ProjectFile project = ReadProjectFile(path, "/p/");
     ASSERT_EQ(project.lines.size(), 2u);
     EXPECT_EQ(project.lines[1].size(), 128u);

@@ -1,4 +1,5 @@
 // The preview window on a recording printer: pages, pagination, zoom, panning, the two-page
+#include "recording_printer.h"
 // view, the grid, the hint line and the window's run inside TPrintPreview::Preview.
 #include "test_page_source.h"
 
@@ -51,9 +52,7 @@ class PreviewFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto device = RecordingPrintDevice::Letter(300);
-        printer = device.get();
-        SetPrinterDevice(std::move(device));
+        printer = &UseRecordingPrinter();
         SetPreviewHost(&host);
         source.Attach(preview);
         form.OnBeginPrint = preview.OnBeginPrint;
@@ -459,9 +458,7 @@ class PreviewRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto device = RecordingPrintDevice::Letter(300);
-        printer = device.get();
-        SetPrinterDevice(std::move(device));
+        printer = &UseRecordingPrinter();
         SetPreviewHost(&host);
         SetPrintDialogHandler([](TPrintDialog&) { return true; });
         source.Attach(preview);

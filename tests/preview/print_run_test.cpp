@@ -1,4 +1,5 @@
 #include "test_page_source.h"
+#include "recording_printer.h"
 
 #include "preview/preview_exceptions.h"
 #include "preview/preview_host.h"
@@ -34,9 +35,7 @@ class PrintRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto device = RecordingPrintDevice::Letter(300);
-        printer = device.get();
-        SetPrinterDevice(std::move(device));
+        printer = &UseRecordingPrinter();
         SetPrintDialogHandler([this](TPrintDialog& dialog) {
             ++dialogsShown;
             EXPECT_TRUE(dialog.poPageNums);

@@ -1,7 +1,7 @@
 #include "preview/preview_exceptions.h"
 #include "preview/special_canvas.h"
 
-#include "platform/recording_device.h"
+#include "recording_printer.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -13,13 +13,7 @@ namespace {
 // Installs a recording printer for one test.
 class SurfaceTest : public ::testing::Test {
 protected:
-    RecordingPrintDevice& UsePrinter(std::unique_ptr<RecordingPrintDevice> device)
-    {
-        RecordingPrintDevice& recording = *device;
-        SetPrinterDevice(std::move(device));
-        return recording;
-    }
-    RecordingPrintDevice& printer = UsePrinter(RecordingPrintDevice::Letter(300));
+    RecordingPrintDevice& printer = UseRecordingPrinter();
 };
 
 // Lays a paragraph out in the printable width with a font change every few words: the
@@ -69,7 +63,7 @@ TEST_F(SurfaceTest, inches_become_printer_units_rounded_half_to_even)
 {
     struct Case { int pixelsPerInch; float inches; std::int16_t units; };
     for (const Case& c : {Case{300, 1.25f, 375}, Case{75, 0.5f, 38}, Case{90, 0.25f, 22}, Case{90, 0.75f, 68}}) {
-        UsePrinter(RecordingPrintDevice::Letter(c.pixelsPerInch));
+        UseRecordingPrinter(RecordingPrintDevice::Letter(c.pixelsPerInch));
         TSpecialCanvas canvas("Paginate");
         EXPECT_EQ(canvas.InchesToDeviceX(c.inches), c.units) << c.inches << " in at " << c.pixelsPerInch;
         EXPECT_EQ(canvas.InchesToDeviceY(c.inches), c.units) << c.inches << " in at " << c.pixelsPerInch;
