@@ -1,8 +1,8 @@
 // Times the form converter's extended reals at both ends of their range, whose exact
 // expansions run to thousands of digits, and a whole damaged form made of them. Prints
 // microseconds per value and seconds per form.
-#include "scrivora/main/extended_real.h"
-#include "scrivora/main/form_converter.h"
+#include "scrivora/source/extended_real.h"
+#include "scrivora/source/form_converter.h"
 
 #include <chrono>
 #include <cstdio>

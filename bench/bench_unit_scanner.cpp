@@ -1,7 +1,7 @@
 // Scans a generated unit of about 200,000 lines and prints lines per second for the text
 // reader alone and for the whole unit scanner (reading included), best of several runs.
 #include "generated_unit.h"
-#include "scrivora/main/unit_scanner.h"
+#include "scrivora/source/unit_scanner.h"
 
 #include <QTemporaryDir>
 #include <chrono>

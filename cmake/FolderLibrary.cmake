@@ -41,7 +41,7 @@ function(scriva_folder_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE scriva_test_support ${ARG_DEPENDS})
   target_compile_definitions(${name} PRIVATE
-    FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+    FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures" TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <cstdint>
 
-#include "doc_settings.h"
-#include "listing_model.h"
+#include "scrivora/source/doc_settings.h"
+#include "scrivora/source/listing_model.h"
 #include "platform/open_dialog.h"
 #include "platform/print_dialogs.h"
 #include "platform/short_text.h"

@@ -1,7 +1,7 @@
 // The main window's routine selection and its copying through the copy window.
 #include "copy_form.h"
 #include "doc_form.h"
-#include "routine_selection.h"
+#include "scrivora/source/routine_selection.h"
 
 #include "platform/explorer_button.h"
 #include "platform/hourglass_cursor.h"

@@ -1,8 +1,8 @@
 // The main window's handling of form files: the text form scanned into the listing model and
 // its objects listed like routines.
 #include "doc_form.h"
-#include "form_converter.h"
-#include "form_scanner.h"
+#include "scrivora/source/form_converter.h"
+#include "scrivora/source/form_scanner.h"
 
 #include "platform/file_names.h"
 #include "platform/hourglass_cursor.h"

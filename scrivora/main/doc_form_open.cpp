@@ -1,8 +1,8 @@
 // The Open command and the recent-file items of the File menu, the project and unit openers
 // that fill the first list, and the scan of the highlighted unit into the second.
 #include "doc_form.h"
-#include "project_parser.h"
-#include "unit_scanner.h"
+#include "scrivora/source/project_parser.h"
+#include "scrivora/source/unit_scanner.h"
 
 #include "platform/explorer_button.h"
 #include "platform/file_names.h"

@@ -3,7 +3,7 @@
 // Cancel: each control writes its settings field at once). It also keeps the listing fonts,
 // in its sample panels, and the reserved words that get the reserved-word format, in DstList;
 // the listing pages read both from here.
-#include "doc_settings.h"
+#include "scrivora/source/doc_settings.h"
 #include "platform/font_dialog.h"
 #include "sample_panel.h"
 

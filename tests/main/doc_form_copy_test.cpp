@@ -4,7 +4,7 @@
 #include "platform/text_file.h"
 #include "scrivora/controls/pick_list.h"
 #include "scrivora/main/copy_form.h"
-#include "scrivora/main/unit_scanner.h"
+#include "scrivora/source/unit_scanner.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

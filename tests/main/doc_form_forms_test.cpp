@@ -1,11 +1,11 @@
-#include "form_stream_builder.h"
+#include "support/form_stream_builder.h"
 #include "main_window_fixture.h"
 
 #include "scrivora/controls/pick_list.h"
 #include "scrivora/controls/status_bar.h"
 #include "platform/explorer_button.h"
 #include "platform/open_dialog.h"
-#include "scrivora/main/form_converter.h"
+#include "scrivora/source/form_converter.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -44,7 +44,7 @@ protected:
         // lower-cased path must be found without regard to case.
         root = dir.path().toStdString() + "/Work Files/";
         fs::create_directories(root);
-        fs::copy(FIXTURE_DIR "/project/Demo", root + "Demo", fs::copy_options::recursive);
+        fs::copy(TESTS_DIR "/source/fixtures/project/Demo", root + "Demo", fs::copy_options::recursive);
         project = root + "Demo/Demo.dpr";
         Start();
     }

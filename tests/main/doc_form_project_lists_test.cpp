@@ -1,13 +1,13 @@
 // A real project opened in the main window: its units listed with dates and sizes, a click
 // that scans a unit, and a unit that is missing.
-#include "form_stream_builder.h"
+#include "support/form_stream_builder.h"
 #include "main_window_fixture.h"
 
 #include "platform/explorer_button.h"
 #include "platform/recording_device.h"
 #include "scrivora/controls/pick_list.h"
 #include "scrivora/controls/status_bar.h"
-#include "scrivora/main/form_converter.h"
+#include "scrivora/source/form_converter.h"
 #include "support/send_input.h"
 
 #include <QElapsedTimer>

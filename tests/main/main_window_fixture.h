@@ -2,7 +2,7 @@
 // A main window started with the program's forms on a settings file of the test's own.
 #include "platform/ini_file.h"
 #include "scrivora/main/doc_form.h"
-#include "scrivora/main/doc_settings.h"
+#include "scrivora/source/doc_settings.h"
 #include "scrivora/main/start_up.h"
 #include "support/answering_message_box.h"
 #include "support/file_contents.h"

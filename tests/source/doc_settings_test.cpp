@@ -1,4 +1,4 @@
-#include "scrivora/main/doc_settings.h"
+#include "scrivora/source/doc_settings.h"
 
 #include "platform/ini_file.h"
 #include "support/file_contents.h"

@@ -1,4 +1,4 @@
-#include "scrivora/main/extended_real.h"
+#include "scrivora/source/extended_real.h"
 
 #include <bit>
 #include <gtest/gtest.h>

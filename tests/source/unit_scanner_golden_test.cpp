@@ -3,7 +3,7 @@
 // with their kinds, and the quote state left behind. With SCRIVA_REGENERATE_GOLDEN set the
 // expected files are written instead (tools/regenerate_golden.sh); read the diff before
 // committing them.
-#include "scrivora/main/unit_scanner.h"
+#include "scrivora/source/unit_scanner.h"
 
 #include <cstdlib>
 #include <fstream>

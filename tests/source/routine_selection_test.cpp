@@ -1,5 +1,5 @@
-#include "scrivora/main/form_scanner.h"
-#include "scrivora/main/routine_selection.h"
+#include "scrivora/source/form_scanner.h"
+#include "scrivora/source/routine_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scrivora/main/project_parser.h"
+#include "scrivora/source/project_parser.h"
 #include "support/file_contents.h"
 
 #include "platform/in_out_error.h"

@@ -1,4 +1,4 @@
-#include "scrivora/main/text_helpers.h"
+#include "scrivora/source/text_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "scrivora/main/unit_scanner.h"
+#include "scrivora/source/unit_scanner.h"
 
 #include "bench/generated_unit.h"
-#include "scrivora/main/text_helpers.h"
+#include "scrivora/source/text_helpers.h"
 
 #include <QTemporaryDir>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "form_stream_builder.h"
+#include "support/form_stream_builder.h"
 #include "support/file_contents.h"
-#include "scrivora/main/form_converter.h"
+#include "scrivora/source/form_converter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "scrivora/main/form_scanner.h"
+#include "scrivora/source/form_scanner.h"
 
 #include <gtest/gtest.h>
 
