@@ -22,6 +22,7 @@ struct TListingModel {
     TPageStateTable PageStateTable{};
     ShortText<128> ActiveUnitPath;
     ShortText<128> MainFileName;
+    ShortText<128> ListingFileName;   // the file a unit, form or routine listing shows
     ShortText<128> ProjectDirectory;
     ShortText<128> FormTextFileName;
     bool ProjectLoaded = false;

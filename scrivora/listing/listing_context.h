@@ -1,0 +1,112 @@
+#pragma once
+// Everything a listing page routine reads and keeps: the options, the source model, the
+// fonts of the Format dialog, the reserved words, and the listing state that the five page
+// routines share and that survives from one page call to the next. The main window owns one
+// and hands it to the page routines; a test builds one without a window.
+#include "scrivora/source/doc_settings.h"
+#include "scrivora/source/listing_model.h"
+
+#include "platform/graphics_objects.h"
+#include "platform/short_text.h"
+
+#include <QDateTime>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The fonts the pages draw with. The Format dialog's sample panels own them; the section font
+// is the page's own copy of the reserved-word font with the section look, rebuilt every page.
+struct TListingFonts {
+    const TFont* Base = nullptr;
+    const TFont* Header = nullptr;
+    const TFont* Reserve = nullptr;
+    const TFont* Comment = nullptr;
+    const TFont* Message = nullptr;
+    const TFont* Line = nullptr;
+    const TFont* Proc = nullptr;
+    TFont* Section = nullptr;
+};
+
+// Style codes of a word slot.
+enum TWordStyle : std::int16_t {
+    wsBase = 0,
+    wsReserved = 1,
+    wsComment = 2,
+    wsMessage = 3,
+    wsSection = 4,
+    wsRoutineName = 5,
+};
+
+struct TWordSlot {
+    std::string Text;    // the whole word: a word of the source is never cut on the page
+    std::int16_t Style = wsBase;
+};
+
+// A 255-character line holds at most 255 words (one letter and one blank each, or empty
+// words between blanks); one more slot takes the end word of a line.
+inline constexpr std::size_t kWordSlotCount = 257;
+
+// The five inch values of the page geometry: they keep their last value while an option
+// holds a position that no table has.
+struct TInchValues {
+    double TopInches = 0, BottomInches = 0, LeftInches = 0, RightInches = 0, IndentInches = 0;
+};
+
+// The listing state every page routine shares, in printer units.
+struct TListingState {
+    std::int16_t CursorY = 0, CursorX = 0;
+    std::int16_t BottomMargin = 0, LeftMargin = 0, RightMargin = 0;
+    std::int16_t IndentWidth = 0, RightEdge = 0, LineHeight = 0;
+    // A line index: 32 bits, so a listing of more than 32,767 lines keeps its places.
+    std::int32_t CurrentLine = 0;
+    std::int16_t WordCount = 0;
+    std::array<TWordSlot, kWordSlotCount> WordSlots;
+};
+
+// The unit listing page's state that lives from one page to the next.
+struct TUnitPageState {
+    static constexpr int kDeepestLevel = 16;
+
+    std::int16_t RowNumber = 1;
+    std::int16_t NestLevel = 0;
+    std::int16_t LineX = 0, NextLineX = 0;
+    std::int16_t CommentState = 0;
+    bool InMessageCall = false;
+    bool GapBefore = false, RuleAfter = false, BlockOpened = false, BlockClosed = false;
+    bool InTypeSection = false, InImplementation = false, InRepeat = false;
+    std::int16_t InDeclaration = 0;
+    std::array<std::int16_t, kDeepestLevel + 1> BlockStartX{};
+    std::array<std::int16_t, kDeepestLevel + 1> IfStartX{};
+    struct Bracket {
+        std::int16_t x = 0, y = 0;
+    };
+    std::int16_t BracketCount = 0;
+    std::array<Bracket, kDeepestLevel + 1> BlockBracketTable{};
+};
+
+// The form listing page's flags carried from line to line and page to page.
+struct TFormPageState {
+    bool InQuote = false;
+    bool InBraces = false;
+};
+
+struct TListingContext {
+    TListingContext(const TDocSettings& options, TListingModel& model) : Options(options), Model(model) {}
+
+    const TDocSettings& Options;
+    TListingModel& Model;
+    TListingFonts Fonts;
+    // The Format dialog's reserved-word list, as it stands when the page is drawn.
+    std::vector<std::string> ReservedWords;
+    // The items of the routine list, for the routine list page.
+    std::vector<std::string> RoutineItems;
+    // The date and time the page furniture shows.
+    std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
+
+    TInchValues Inches;
+    TListingState State;
+    TUnitPageState Unit;
+    TFormPageState Form;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The page furniture: the rule under the header and above the footer, and the header and
+// footer of the unit and form pages with the items the options choose.
+#include "listing_context.h"
+
+#include <functional>
+#include <string>
+
+class TSpecialCanvas;
+
+// The date the furniture shows: day without a leading zero, full month name, four-digit year.
+std::string ListingDateText(const TListingContext& listing);
+
+// The rule chosen by Border from (LeftMargin, CursorY) to RightEdge; the pen has been moved
+// there. A double rule leaves CursorY on its lower line. With draw false only CursorY moves.
+void DrawRule(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw);
+
+// Moves to (LeftMargin, CursorY) in black and draws the rule.
+void DrawRuleAtCursor(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw);
+
+// A header block at CursorY in the header font: the items drawItems draws (only when draw),
+// one letter height, the rule, and two line heights to the first body row.
+void DrawHeaderBlock(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw,
+                     const std::function<void()>& drawItems);
+
+// The header items by Line1A, Line1B, Line1C at the top margin and the rule below them;
+// leaves CursorY at the first body row. With draw false it only takes the same space.
+void DrawPageHeader(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw);
+
+// The rule and the footer items by Line3B and Line3C at the bottom margin, and the owner
+// name at the left; leftText replaces the owner name where a page has its own.
+void DrawPageFooter(TListingContext& listing, TSpecialCanvas& SCanvas, std::int16_t page);
+void DrawPageFooter(TListingContext& listing, TSpecialCanvas& SCanvas, std::int16_t page,
+                    const std::string& leftText);
+
+// Text right-aligned so that it ends at x.
+void TextOutRightAligned(TSpecialCanvas& SCanvas, std::int16_t x, std::int16_t y, const std::string& text);
+// Text centred on the sheet.
+void TextOutCentred(TSpecialCanvas& SCanvas, std::int16_t y, const std::string& text);

@@ -1,0 +1,21 @@
+#pragma once
+// The page geometry every listing page begins with: margins and indent step from the
+// options, in inches and then in printer units, the right edge, the base font and the line
+// height; the footer reserve and the body limit.
+#include "listing_context.h"
+
+class TSpecialCanvas;
+
+// Sets the inch values from Measure, Top, Bottom, Left, Right and Indent.
+void ComputePageGeometry(TListingContext& listing);
+
+// The first steps of every page call, in a layout pass too: the margins in printer units (kept
+// inside the printer's printable area), CursorY at the top margin, RightEdge, the base font on
+// the canvas and LineHeight.
+void PreparePageGeometry(TListingContext& listing, TSpecialCanvas& SCanvas);
+
+// When the footer is on, the bottom margin grows by one line height.
+void ReserveFooter(TListingContext& listing);
+
+// Whether a body row may begin at CursorY, measured in the font the canvas holds now.
+bool BodyRowFits(TListingContext& listing, TSpecialCanvas& SCanvas);

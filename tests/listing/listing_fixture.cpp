@@ -1,0 +1,143 @@
+#include "listing_fixture.h"
+
+#include "preview/special_canvas.h"
+
+#include "platform/printer.h"
+#include "support/file_contents.h"
+
+#include <QDate>
+#include <QTime>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+void SetFont(TFont& font, const char* name, std::int16_t size, TFontStyles style, TColor color)
+{
+    font.SetName(name);
+    font.SetSize(size);
+    font.SetStyle(style);
+    font.SetColor(color);
+}
+
+RecordingPrintDevice& InstallPrinter()
+{
+    auto device = RecordingPrintDevice::Letter(300);
+    RecordingPrintDevice& recording = *device;
+    SetPrinterDevice(std::move(device));
+    return recording;
+}
+
+} // namespace
+
+ListingTest::ListingTest() : printer(InstallPrinter())
+{
+    // Margins the Format dialog offers: 0.75 inch all round, indent 0.15 inch.
+    options.Top = 1;
+    options.Bottom = 0;
+    options.Left = 0;
+    options.Right = 0;
+    options.Indent = 1;
+    SetFont(baseFont, "Courier New", 10, 0, clBlack);
+    SetFont(headerFont, "Arial", 10, fsBold, clBlack);
+    SetFont(reserveFont, "Courier New", 10, fsBold, clNavy);
+    SetFont(commentFont, "Courier New", 10, fsItalic, clGreen);
+    SetFont(messageFont, "Courier New", 10, 0, clRed);
+    SetFont(lineFont, "Arial", 8, 0, clGray);
+    SetFont(procFont, "Courier New", 10, fsBold, clBlack);
+    listing.Fonts = {&baseFont, &headerFont, &reserveFont, &commentFont, &messageFont, &lineFont,
+                     &procFont, &sectionFont};
+    listing.Clock = [] { return QDateTime(QDate(2027, 1, 1), QTime(9, 30)); };
+    model.MainFileName = "c:\\projects\\ledger.dpr";
+    info = BeginRun();
+}
+
+ListingTest::~ListingTest()
+{
+    if (jobOpen_) Printer().EndDoc();
+}
+
+std::unique_ptr<TPageInfo> ListingTest::BeginRun()
+{
+    std::unique_ptr<TPageInfo> fresh;
+    PrintPreview1BeginPrint(listing, fresh);
+    return fresh;
+}
+
+void ListingTest::OpenJob()
+{
+    if (jobOpen_) {
+        Printer().NewPage();
+    } else {
+        Printer().BeginDoc();
+        jobOpen_ = true;
+    }
+}
+
+const RecordedPage& ListingTest::DrawPage(const ListingPageRoutine& routine, std::int16_t page)
+{
+    OpenJob();
+    TSpecialCanvas surface("Print");
+    surface.BeginPrinting();
+    Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
+    info->PageNumber = page;
+    routine(listing, *info, surface);
+    return printer.Jobs().back().pages.back();
+}
+
+void ListingTest::MeasurePage(const ListingPageRoutine& routine, std::int16_t page)
+{
+    TSpecialCanvas surface("Pagination");
+    surface.BeginPaginating();
+    info->PageNumber = page;
+    routine(listing, *info, surface);
+}
+
+int ListingTest::DrawAllPages(const ListingPageRoutine& routine, int limit)
+{
+    int pages = 0;
+    while (pages < limit) {
+        DrawPage(routine, static_cast<std::int16_t>(++pages));
+        if (info->LastPage) break;
+    }
+    return pages;
+}
+
+const std::vector<RecordedPage>& ListingTest::DrawnPages() const { return printer.Jobs().back().pages; }
+
+void ListingTest::SetLines(TStringList& list, const std::vector<std::string>& lines)
+{
+    list.Clear();
+    for (const std::string& line : lines) list.Add(line);
+}
+
+std::string DescribePage(const RecordedPage& page)
+{
+    std::ostringstream out;
+    for (const RecordedText& run : page.texts) {
+        const QFont& font = run.font;
+        std::string style;
+        if (font.bold()) style += 'B';
+        if (font.italic()) style += 'I';
+        if (font.underline()) style += 'U';
+        if (style.empty()) style = "-";
+        out << "T " << run.topLeft.x() << ' ' << run.topLeft.y() << " \"" << run.text << "\" "
+            << font.family().toStdString() << ' ' << font.pixelSize() << ' ' << style << ' '
+            << run.color.name().toStdString() << '\n';
+    }
+    for (const RecordedLine& line : page.lines)
+        out << "L " << line.line.x1() << ' ' << line.line.y1() << ' ' << line.line.x2() << ' ' << line.line.y2()
+            << ' ' << line.width << ' ' << static_cast<int>(line.style) << ' ' << line.color.name().toStdString()
+            << '\n';
+    return out.str();
+}
+
+void ExpectGolden(const std::string& name, const std::string& text)
+{
+    const std::string path = std::string(FIXTURE_DIR) + "/" + name;
+    if (std::getenv("SCRIVA_REGENERATE_GOLDEN")) {
+        WriteFileBytes(path, text);
+        return;
+    }
+    EXPECT_EQ(ReadFileBytes(path), text) << "golden file " << path;
+}

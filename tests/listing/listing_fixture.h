@@ -1,0 +1,58 @@
+#pragma once
+// A listing context without a window: options, source model and fonts of the test's choosing
+// on a recording printer, with a fixed date. Pages are drawn into a recorded print job, or
+// only laid out, through the page routine as a run of the engine would call it.
+#include "listing/listing_context.h"
+#include "listing/new_page_info.h"
+
+#include "platform/graphics_objects.h"
+#include "platform/recording_device.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TSpecialCanvas;
+
+using ListingPageRoutine = std::function<void(TListingContext&, TPageInfo&, TSpecialCanvas&)>;
+
+class ListingTest : public ::testing::Test {
+protected:
+    ListingTest();
+    ~ListingTest() override;
+
+    // A fresh run's page information, as the begin-print handler makes it.
+    std::unique_ptr<TPageInfo> BeginRun();
+    TNEWPageInfo& Info() { return ListingPageInfo(*info); }
+
+    // Draws the page into the recorded job and returns what it got.
+    const RecordedPage& DrawPage(const ListingPageRoutine& routine, std::int16_t page);
+    // Lays the page out on a measure-only canvas: nothing is drawn.
+    void MeasurePage(const ListingPageRoutine& routine, std::int16_t page);
+    // Draws pages 1, 2, ... until the last, at most `limit`; returns how many.
+    int DrawAllPages(const ListingPageRoutine& routine, int limit = 500);
+    const std::vector<RecordedPage>& DrawnPages() const;
+
+    static void SetLines(TStringList& list, const std::vector<std::string>& lines);
+
+    RecordingPrintDevice& printer;
+    TDocSettings options;
+    TListingModel model;
+    TFont baseFont, headerFont, reserveFont, commentFont, messageFont, lineFont, procFont, sectionFont;
+    TListingContext listing{options, model};
+    std::unique_ptr<TPageInfo> info;
+
+private:
+    void OpenJob();
+    bool jobOpen_ = false;
+};
+
+// Every text run and line of a page, one per row, in the order drawn:
+//   T x y "text" family size style #colour      L x1 y1 x2 y2 width style #colour
+std::string DescribePage(const RecordedPage& page);
+
+// Compares text with the expected file FIXTURE_DIR/name, or rewrites the file when
+// SCRIVA_REGENERATE_GOLDEN is set.
+void ExpectGolden(const std::string& name, const std::string& text);
