@@ -69,7 +69,8 @@ struct TListingState {
 struct TUnitPageState {
     static constexpr int kDeepestLevel = 16;
 
-    std::int16_t RowNumber = 1;
+    // 32 bits, so the rows of a long listing in a small font keep counting up.
+    std::int32_t RowNumber = 1;
     std::int16_t NestLevel = 0;
     std::int16_t LineX = 0, NextLineX = 0;
     std::int16_t CommentState = 0;
@@ -84,6 +85,20 @@ struct TUnitPageState {
     };
     std::int16_t BracketCount = 0;
     std::array<Bracket, kDeepestLevel + 1> BlockBracketTable{};
+};
+
+// What the unit listing page keeps of the start of each page besides its page-state table
+// entry: the rest of the state the lines of a page depend on, so that a page drawn out of
+// order is the page drawn in order. Valid for page p while the table says page p is saved.
+struct TUnitPageStart {
+    std::int32_t RowNumber = 1;
+    bool InBraceComment = false, InParenComment = false, InQuote = false, InMessageCall = false;
+    bool InTypeSection = false, InImplementation = false, InRepeat = false;
+    std::array<std::int16_t, TUnitPageState::kDeepestLevel + 1> BlockStartX{};
+    std::array<std::int16_t, TUnitPageState::kDeepestLevel + 1> IfStartX{};
+    // Where the page's first line resumes, as an offset into that line trimmed: after the
+    // page-break word that ended the page before. 0: the whole line.
+    std::int16_t ResumeAt = 0;
 };
 
 // The form listing page's flags carried from line to line and page to page.
@@ -108,5 +123,6 @@ struct TListingContext {
     TInchValues Inches;
     TListingState State;
     TUnitPageState Unit;
+    std::array<TUnitPageStart, 501> UnitPageStarts{};
     TFormPageState Form;
 };

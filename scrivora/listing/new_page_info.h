@@ -5,6 +5,7 @@
 #include "scrivora/preview/page_info.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,8 @@ public:
     std::int16_t SavedPage = 0;
     // The listing had lines left after its last possible page.
     bool ListingCut = false;
+    // Pages whose index entries this run has collected: a page drawn again adds none.
+    std::bitset<kMaxListingPages + 1> IndexedPages;
 };
 
 // The run's page information as a listing's; std::bad_cast when it is another kind.

@@ -1,0 +1,426 @@
+#include "listing_fixture.h"
+
+#include "listing/unit_index_entry.h"
+#include "listing/unit_listing_page.h"
+
+#include "source/text_helpers.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+// The Format dialog's reserved-word list as a program start fills it.
+const std::vector<std::string> kStartReservedWords{
+    "absolute", "abstract", "and", "array", "as", "asm", "assembler", "at", "begin", "case",
+    "cdecl", "class", "const", "constructor", "default", "destructor", "div", "do", "downto",
+    "dynamic", "else", "end", "end.", "end;", "except", "export", "external", "far", "finally",
+    "for", "function", "goto", "if", "implementation", "in", "inherited", "initialization",
+    "inline", "interface", "is", "library", "mod", "near", "nodefault", "not", "object", "of",
+    "on", "or", "override", "packed", "private", "procedure", "program", "property",
+    "protected", "public", "published", "raise", "read", "record", "repeat", "resident", "set",
+    "stored", "then", "to", "try", "type", "unit", "until", "uses", "var", "virtual", "while",
+    "with", "write", "xor"};
+
+// The keyword rules the page cycle relies on, and no more: the section lines and routine
+// headings ask for a gap row, a heading marks its name and makes its index entry, and a
+// routine's final end and the section lines ask for a separator row.
+void HeadingRules(TListingContext& listing, const TRuleWord& word, const TRoutineHeadingHandler& onHeading)
+{
+    if (word.k != 0) return;
+    TUnitPageState& unit = listing.Unit;
+    if (word.w == "implementation" || word.w == "interface") {
+        unit.InImplementation = word.w == "implementation";
+        unit.GapBefore = unit.RuleAfter = true;
+    } else if (word.w == "procedure" || word.w == "function" || word.w == "constructor" || word.w == "destructor") {
+        if (listing.Options.Bold == 1) listing.State.WordSlots[1].Style = wsRoutineName;
+        onHeading(word.w);
+        unit.GapBefore = true;
+    } else if (word.w == "end;") {
+        unit.RuleAfter = true;
+    }
+}
+
+class UnitPageTest : public ListingTest {
+protected:
+    UnitPageTest()
+    {
+        options.LineNo = 1;
+        options.Header = 1;
+        options.Footer = 1;
+        options.Line1A = 2;
+        options.Line3B = 3;
+        options.Space = 2;   // about 24 rows a page: small units run over pages
+        listing.ReservedWords = kStartReservedWords;
+        model.ListingFileName = "c:\\ledger\\orders.pas";
+        info = BeginUnitRun();
+    }
+
+    std::unique_ptr<TPageInfo> BeginUnitRun()
+    {
+        std::unique_ptr<TPageInfo> fresh;
+        PrintPreview2BeginPrint(listing, fresh);
+        return fresh;
+    }
+
+    void Listing(const std::vector<std::string>& lines) { SetLines(model.ListingLines, lines); }
+
+    // Every page of a fresh run in order, then the index entries the run collected.
+    std::string DescribeRun()
+    {
+        info = BeginUnitRun();
+        model.IndexEntries.Clear();
+        const int pages = DrawAllPages(page);
+        std::string text;
+        for (int p = 0; p < pages; ++p)
+            text += "page " + std::to_string(p + 1) + "\n" + DescribePage(DrawnPages()[static_cast<std::size_t>(p)]);
+        text += "index\n";
+        for (const std::string& entry : model.IndexEntries.Strings()) text += entry + "\n";
+        return text;
+    }
+
+    ListingPageRoutine page = [](TListingContext& l, TPageInfo& i, TSpecialCanvas& c) {
+        PrintUnitListingPage(l, i, c, HeadingRules);
+    };
+};
+
+// A unit of several pages with a comment, a message call and routines on every page.
+std::vector<std::string> SeveralPagesUnit()
+{
+    std::vector<std::string> lines{"unit orders ;", "interface", "procedure post ( n : integer ) ;", "implementation"};
+    for (int r = 0; r < 14; ++r) {
+        const std::string n = std::to_string(r);
+        for (const std::string& line :
+             {"procedure torder" + n + ".post ( n : integer ) ;", std::string("begin"), std::string("{ the total of"),
+              std::string("every row } total := n ;"),
+              "showmessage ( ' posted " + n + " rows ' ) ;", std::string("if n > 0 then (* more *) inc ( n ) ;"),
+              std::string("end;"), std::string("")})
+            lines.push_back(line);
+        if (r == 5) {
+            // A comment longer than a page: it runs over at least one page break.
+            lines.push_back("{ the rows below");
+            for (int c = 0; c < 30; ++c) lines.push_back("row " + std::to_string(c) + " is kept ;");
+            lines.push_back("} done := true ;");
+        }
+    }
+    lines.push_back("end.");
+    return lines;
+}
+
+// ---------------------------------------------------------------------------------------
+// Golden page records: every text run and line of each page, and the index entries.
+
+struct GoldenCase {
+    const char* name;
+    std::function<void(TDocSettings&, TListingContext&)> set;
+    std::vector<std::string> lines;
+};
+
+std::string LongLine()
+{
+    // 255 characters whose last word must still be drawn.
+    std::string line = "total := first";
+    while (line.size() < 249) line += " + item";
+    line.resize(249, 'x');
+    return line + " + end";
+}
+
+const std::vector<GoldenCase> kGoldenCases{
+    {"message_calls", [](TDocSettings&, TListingContext&) {},
+     {"showmessage ( ' Hello world ' );", "messagedlg ( ' Saved ' + FileName + ' now ', mtInformation , [ mbOK ] , 0 ) ;",
+      "caption := ' begin ' ;", "showmessage ( ' open", "and still open ' + s ) ;", "x := 1 ;"}},
+    {"comments", [](TDocSettings&, TListingContext&) {},
+     {"{ one line } x := 1 ;", "y := 2 ; {", "every word here", "} z := 3 ;", "(* paren *) w := 4 ;",
+      "a := ' { ' ;", "b := 5 ; (*", "open at the end *) c := 6 ;"}},
+    {"page_breaks", [](TDocSettings&, TListingContext&) {},
+     {"first := 1 ;", "@@@@@", "second := 2 ;", "@@@@@ x := 1 ;", "@@@@@ @@@@@ y := 2 ;", "last := 3 ;"}},
+    {"blank_lines_auto", [](TDocSettings& o, TListingContext&) { o.Auto = 1; },
+     {"a := 1 ;", "", " ", "b := 2 ;"}},
+    {"blank_lines_kept", [](TDocSettings& o, TListingContext&) { o.Auto = 0; },
+     {"a := 1 ;", "", " ", "b := 2 ;"}},
+    {"no_line_numbers", [](TDocSettings& o, TListingContext&) { o.LineNo = 0; },
+     {"implementation", "procedure tform1.button1click ( sender : tobject ) ;", "begin", "x := 1 ;", "end;"}},
+    {"wrapping", [](TDocSettings&, TListingContext&) {},
+     {LongLine(), std::string("word := ") + std::string(120, 'w') + " ;", std::string(255, 'z')}},
+    {"spacer_on", [](TDocSettings& o, TListingContext&) { o.Spacer = 1; },
+     {"interface", "procedure post ;", "implementation", "procedure tledger.post ;", "begin", "end;",
+      "function total ( n : integer ) : integer ;", "begin", "end;"}},
+    {"spacer_off", [](TDocSettings& o, TListingContext&) { o.Spacer = 0; },
+     {"implementation", "procedure tledger.post ;", "begin", "end;", "function total : integer ;"}},
+    {"reserve_upper_bold",
+     [](TDocSettings& o, TListingContext&) {
+         o.Reserve = 1;
+         o.Bold = 1;
+     },
+     {"implementation", "procedure foo ( x : integer ) ;", "Begin", "if x then override ;", "private x ;",
+      "y := 1 ; private", "end;", "procedure"}},
+    {"reserve_lower_rstyle0",
+     [](TDocSettings& o, TListingContext&) {
+         o.Reserve = 2;
+         o.RStyle = 0;
+     },
+     {"interface", "PRIVATE", "private a , b : integer ;", "Begin End;", "BEGIN"}},
+    {"reserve_as_written_begin_removed",
+     [](TDocSettings& o, TListingContext& l) {
+         o.Reserve = 1;
+         o.RStyle = 1;
+         std::erase(l.ReservedWords, "begin");
+         l.ReservedWords.push_back("BEGIN");
+     },
+     {"begin end ;", "public x ;"}},
+    {"several_pages", [](TDocSettings& o, TListingContext&) { o.Bold = 1; }, SeveralPagesUnit()},
+};
+
+class UnitPageGolden : public UnitPageTest, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(UnitPageGolden, pages_are_as_recorded)
+{
+    GetParam().set(options, listing);
+    Listing(GetParam().lines);
+    ExpectGolden(std::string("unit_page_") + GetParam().name + ".txt", DescribeRun());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitPageGolden, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// Any order of pages gives the same pages and the same index entries.
+
+class UnitPageOrderTest : public UnitPageTest {
+protected:
+    UnitPageOrderTest()
+    {
+        Listing(SeveralPagesUnit());
+        info = BeginUnitRun();
+        model.IndexEntries.Clear();
+        const int count = DrawAllPages(page);
+        for (int p = 1; p <= count; ++p) {
+            inOrder[p] = DescribePage(DrawnPages()[static_cast<std::size_t>(p - 1)]);
+        }
+        entriesInOrder = model.IndexEntries.Strings();
+        pageCount = count;
+    }
+
+    // Draws the pages in the order given in a fresh run; each page must be the page drawn in
+    // order, and the entries the run collects those of the pages drawn.
+    void ExpectSamePages(const std::vector<int>& order)
+    {
+        info = BeginUnitRun();
+        model.IndexEntries.Clear();
+        std::set<int> drawn;
+        for (int p : order) {
+            EXPECT_EQ(DescribePage(DrawPage(page, static_cast<std::int16_t>(p))), inOrder[p]) << "page " << p;
+            drawn.insert(p);
+        }
+        std::vector<std::string> expected;
+        for (const std::string& entry : entriesInOrder)
+            if (drawn.count(PageOf(entry))) expected.push_back(entry);
+        std::vector<std::string> got = model.IndexEntries.Strings();
+        std::sort(expected.begin(), expected.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, expected);
+    }
+
+    static int PageOf(const std::string& entry)
+    {
+        TStringList fields;
+        SplitToList(entry, "%", fields);
+        return std::stoi(fields[3]);
+    }
+
+    std::map<int, std::string> inOrder;
+    std::vector<std::string> entriesInOrder;
+    int pageCount = 0;
+};
+
+TEST_F(UnitPageOrderTest, the_unit_runs_over_pages_with_a_comment_open_at_a_break)
+{
+    ASSERT_GE(pageCount, 7);
+    bool commentCarried = false;
+    for (int p = 2; p <= pageCount; ++p)
+        commentCarried = commentCarried || model.PageStateTable[3][static_cast<std::size_t>(p)] == 1;
+    EXPECT_TRUE(commentCarried) << "some page begins inside the brace comment";
+}
+
+TEST_F(UnitPageOrderTest, going_back_draws_each_page_as_in_order)
+{
+    ExpectSamePages({1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1});
+}
+
+TEST_F(UnitPageOrderTest, page_asked_first_is_the_page_drawn_in_order)
+{
+    ExpectSamePages({4, 3, 2, 1, 7});
+}
+
+TEST_F(UnitPageOrderTest, two_page_view_draws_left_after_right)
+{
+    ExpectSamePages({1, 2, 1, 2, 3, 4, 3, 4, 5, 6, 5});
+}
+
+TEST_F(UnitPageOrderTest, a_print_of_pages_5_to_7_draws_them_as_in_order)
+{
+    ExpectSamePages({5, 6, 7});
+}
+
+TEST_F(UnitPageOrderTest, a_print_after_pagination_on_the_measuring_canvas_draws_the_same_pages)
+{
+    info = BeginUnitRun();
+    for (std::int16_t p = 1; p <= 4; ++p) MeasurePage(page, p);
+    for (int p = 5; p <= 7; ++p)
+        EXPECT_EQ(DescribePage(DrawPage(page, static_cast<std::int16_t>(p))), inOrder[p]) << "page " << p;
+}
+
+TEST_F(UnitPageOrderTest, page_one_drawn_again_starts_from_the_reset_state)
+{
+    info = BeginUnitRun();
+    DrawPage(page, 7);   // leaves the implementation part, a comment or a call open
+    model.InBraceComment = model.InQuote = true;
+    listing.Unit.InMessageCall = true;
+    EXPECT_EQ(DescribePage(DrawPage(page, 1)), inOrder[1]);
+}
+
+TEST_F(UnitPageOrderTest, a_new_run_keeps_no_saved_page_state_of_the_run_before)
+{
+    options.Space = 0;   // another layout: the pages of the run before begin elsewhere
+    DescribeRun();
+    const std::int32_t denseStart = Info().StartLine[3];
+    options.Space = 2;
+    info = BeginUnitRun();
+    for (int p : {3, 2}) EXPECT_EQ(DescribePage(DrawPage(page, static_cast<std::int16_t>(p))), inOrder[p]);
+    EXPECT_NE(Info().StartLine[3], denseStart);
+}
+
+TEST_F(UnitPageOrderTest, repaints_add_a_pages_index_entries_once_per_run)
+{
+    info = BeginUnitRun();
+    model.IndexEntries.Clear();
+    DrawPage(page, 3);
+    const std::size_t once = model.IndexEntries.Count();
+    ASSERT_GT(once, 0u);
+    for (int repaint = 0; repaint < 20; ++repaint) DrawPage(page, 3);
+    EXPECT_EQ(model.IndexEntries.Count(), once);
+    info = BeginUnitRun();
+    DrawPage(page, 3);
+    EXPECT_EQ(model.IndexEntries.Count(), 2 * once) << "a print is a run of its own";
+}
+
+TEST_F(UnitPageOrderTest, layout_pass_adds_no_index_entries)
+{
+    info = BeginUnitRun();
+    model.IndexEntries.Clear();
+    DrawPage(page, 6);
+    for (const std::string& entry : model.IndexEntries.Strings()) EXPECT_EQ(PageOf(entry), 6) << entry;
+}
+
+// ---------------------------------------------------------------------------------------
+// Index entries.
+
+struct EntryCase {
+    const char* label;
+    std::string heading;
+    std::optional<std::int32_t> row;
+    std::string entry;
+};
+
+TEST(UnitIndexEntry, fields_of_the_entry)
+{
+    const std::string longName(230, 'n');
+    const std::vector<EntryCase> cases{
+        {"method", "procedure tform1.button1click ( sender : tobject );", 57,
+         "button1click (tform1)%procedure%unit1.pas%3%57"},
+        {"no line numbers", "function total : integer ;", std::nullopt, "total%function%unit1.pas%3"},
+        {"no blank", "destructor", 4, "destructor%destructor%unit1.pas%3%4"},
+        {"blanks around the dot", "constructor tx . create ;", 9, "create (tx)%constructor%unit1.pas%3%9"},
+        {"name past 100 characters", "procedure " + std::string(150, 'p') + " ;", 1,
+         std::string(150, 'p') + "%procedure%unit1.pas%3%1"},
+        {"name cut to fit the entry", "procedure " + longName, 12345,
+         longName.substr(0, 255 - std::string("%procedure%unit1.pas%3%12345").size()) + "%procedure%unit1.pas%3%12345"},
+    };
+    for (const EntryCase& c : cases) {
+        const std::string keyword = c.heading.substr(0, c.heading.find(' '));
+        EXPECT_EQ(UnitIndexEntry(c.heading, keyword, "unit1.pas", 3, c.row), c.entry) << c.label;
+        EXPECT_LE(UnitIndexEntry(c.heading, keyword, "unit1.pas", 3, c.row).size(), 255u) << c.label;
+    }
+}
+
+TEST_F(UnitPageTest, heading_at_the_top_of_the_body_gets_no_gap_and_the_number_of_the_row_after_it)
+{
+    std::vector<std::string> lines{"implementation"};
+    for (int i = 0; lines.size() < 200; ++i) lines.push_back("procedure p" + std::to_string(i) + " ;");
+    Listing(lines);
+    info = BeginUnitRun();
+    model.IndexEntries.Clear();
+    DrawPage(page, 1);
+    const std::int32_t firstRow = model.PageStateTable[0][2];
+    const std::size_t entriesBefore = model.IndexEntries.Count();
+    const RecordedPage second = DrawPage(page, 2);
+    ASSERT_GT(model.IndexEntries.Count(), entriesBefore);
+    const std::string entry = model.IndexEntries[entriesBefore];
+    EXPECT_EQ(entry.substr(entry.rfind('%') + 1), std::to_string(firstRow + 1));
+    // The heading's number and its first word stand on the first body row, with no gap row.
+    const auto number = std::find_if(second.texts.begin(), second.texts.end(),
+                                     [](const RecordedText& run) { return run.text.back() == ':'; });
+    ASSERT_NE(number, second.texts.end());
+    EXPECT_EQ(number->text, std::to_string(firstRow) + ":");
+    EXPECT_EQ(std::next(number)->text, "procedure ");
+    EXPECT_EQ(std::next(number)->topLeft.y(), number->topLeft.y());
+}
+
+// ---------------------------------------------------------------------------------------
+// Bad input: no crash, no hang, nothing lost, and the listing ends at its last possible page.
+
+TEST_F(UnitPageTest, a_line_of_255_one_letter_words_draws_every_word)
+{
+    std::string line = "a";
+    while (line.size() < 255) line += " a";
+    Listing({line});
+    DrawAllPages(page);
+    std::size_t words = 0;
+    for (const RecordedText& run : DrawnPages()[0].texts) words += run.text == "a ";
+    EXPECT_EQ(words, 128u);
+}
+
+TEST_F(UnitPageTest, unclosed_comment_and_string_style_to_the_end_and_end)
+{
+    Listing({"x := 1 ; {", "never closed", "showmessage ( ' never closed", "y := 2 ;"});
+    EXPECT_EQ(DrawAllPages(page), 1);
+    EXPECT_TRUE(model.InBraceComment);
+    Listing({"showmessage ( ' never closed", "y := 2 ;"});
+    EXPECT_EQ(DrawAllPages(page), 1);
+    EXPECT_TRUE(model.InQuote);
+}
+
+TEST_F(UnitPageTest, ten_thousand_page_breaks_end_at_page_500)
+{
+    Listing(std::vector<std::string>(10000, "@@@@@"));
+    EXPECT_EQ(DrawAllPages(page, 600), 500);
+    EXPECT_TRUE(Info().LastPage);
+    EXPECT_TRUE(Info().ListingCut);
+    info = BeginUnitRun();
+    EXPECT_TRUE(DrawPage(page, 500).texts.size() > 0);
+    EXPECT_TRUE(Info().LastPage);
+    DrawPage(page, 501);
+    EXPECT_TRUE(Info().LastPage);
+}
+
+TEST_F(UnitPageTest, a_unit_of_200000_lines_ends_at_page_500_without_growth_per_repaint)
+{
+    std::vector<std::string> lines;
+    lines.reserve(200000);
+    lines.push_back("implementation");
+    for (int i = 1; i < 200000; ++i)
+        lines.push_back(i % 50 == 1 ? "procedure p" + std::to_string(i) + " ;" : "x := x + " + std::to_string(i) + " ;");
+    Listing(lines);
+    info = BeginUnitRun();
+    model.IndexEntries.Clear();
+    const RecordedPage& last = DrawPage(page, 500);
+    EXPECT_TRUE(Info().LastPage);
+    EXPECT_TRUE(Info().ListingCut);
+    EXPECT_FALSE(last.texts.empty());
+    const std::size_t entries = model.IndexEntries.Count();
+    for (int repaint = 0; repaint < 10; ++repaint) DrawPage(page, 500);
+    EXPECT_EQ(model.IndexEntries.Count(), entries);
+}
+
+} // namespace
