@@ -1,0 +1,133 @@
+// A unit of several thousand lines, scanned as the main window scans it and printed to a PDF
+// file through Qt's printer, read back with poppler's tools.
+#include "listing_fixture.h"
+
+#include "listing/unit_listing_page.h"
+#include "preview/special_canvas.h"
+#include "source/unit_scanner.h"
+
+#include "bench/generated_unit.h"
+#include "platform/printer.h"
+#include "platform/text_file.h"
+#include "support/file_contents.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sstream>
+
+namespace {
+
+std::string RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) return "<" + program.toStdString() + " failed>";
+    return process.readAllStandardOutput().toStdString();
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+class UnitListingPdfTest : public ListingTest {
+protected:
+    UnitListingPdfTest()
+    {
+        WriteFileBytes(source.toStdString(), generated_unit::GenerateUnit(45));
+        TextFileReader reader(source.toStdString());
+        TStringList routineEntries;
+        UnitScanFlags flags;
+        ScanUnitText(reader, {}, model.UnitLines, routineEntries, flags);
+        for (std::size_t i = 0; i < model.UnitLines.Count(); ++i) model.ListingLines.Add(model.UnitLines[i]);
+        listing.ReservedWords = {"begin", "end", "end;", "procedure", "function", "if", "then", "try", "finally"};
+        options.Bold = 1;
+    }
+
+    // Prints every page of the unit listing into the PDF file; returns the page count.
+    int PrintToPdf()
+    {
+        SetPrinterDevice(MakeQtPrintDevice());
+        QPrinter& qt = *Printer().QtPrinter();
+        qt.setOutputFormat(QPrinter::PdfFormat);
+        qt.setOutputFileName(pdf);
+        qt.setPageSize(QPageSize(QPageSize::Letter));
+        qt.setResolution(300);
+        Printer().DeviceChanged();
+        std::unique_ptr<TPageInfo> run;
+        PrintPreview2BeginPrint(listing, run);
+        Printer().BeginDoc();
+        int pages = 0;
+        for (bool last = false; !last;) {
+            if (pages > 0) Printer().NewPage();
+            TSpecialCanvas surface("Print");
+            surface.BeginPrinting();
+            surface.InitPageMetrics();
+            Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
+            run->PageNumber = static_cast<std::int16_t>(++pages);
+            PrintPreview2PrintPage(listing, *run, surface);
+            last = run->LastPage;
+        }
+        Printer().EndDoc();
+        PrintPreview2EndPrint(run);
+        return pages;
+    }
+
+    // The words of the listing as the page draws them: the page-break words stand for
+    // themselves only.
+    std::vector<std::string> ListedWords() const
+    {
+        std::vector<std::string> words;
+        for (std::size_t i = 0; i < model.ListingLines.Count(); ++i)
+            for (const std::string& word : Words(model.ListingLines[i]))
+                if (word != "@@@@@") words.push_back(word);
+        return words;
+    }
+
+    QTemporaryDir dir;
+    QString source = dir.filePath("orderrows.pas");
+    QString pdf = dir.filePath("orderrows.pdf");
+};
+
+TEST_F(UnitListingPdfTest, every_word_of_the_unit_is_in_the_pdf_once_and_in_order)
+{
+    ASSERT_GT(model.ListingLines.Count(), 3000u);
+    const int pages = PrintToPdf();
+    EXPECT_GT(pages, 40);
+    EXPECT_EQ(RunTool("pdfinfo", {pdf}).find("Pages:") != std::string::npos, true);
+    const std::vector<std::string> printed = Words(RunTool("pdftotext", {pdf, "-"}));
+    const std::vector<std::string> listed = ListedWords();
+    ASSERT_EQ(printed.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) ASSERT_EQ(printed[i], listed[i]) << "word " << i;
+}
+
+TEST_F(UnitListingPdfTest, the_format_dialog_fonts_are_embedded)
+{
+    options.LineNo = 1;
+    options.Header = 1;
+    options.Line1A = 2;
+    PrintToPdf();
+    const std::string fonts = RunTool("pdffonts", {pdf});
+    std::istringstream rows(fonts);
+    std::string row;
+    std::getline(rows, row);
+    std::getline(rows, row);   // the heading and its underline
+    int count = 0;
+    bool mono = false, monoBold = false, monoItalic = false, sans = false;
+    while (std::getline(rows, row)) {
+        ++count;
+        EXPECT_NE(row.find(" yes "), std::string::npos) << "embedded: " << row;
+        mono = mono || row.find("Mono ") != std::string::npos || row.find("Mono-Regular") != std::string::npos;
+        monoBold = monoBold || row.find("Mono-Bold ") != std::string::npos;
+        monoItalic = monoItalic || row.find("Mono-Italic") != std::string::npos;
+        sans = sans || row.find("Sans") != std::string::npos;
+    }
+    EXPECT_GE(count, 4) << fonts;
+    EXPECT_TRUE(mono && monoBold && monoItalic && sans) << fonts;
+}
+
+} // namespace
