@@ -2,19 +2,69 @@
 
 #include "pascal_text.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+
+namespace {
+
+// Enough for the fonts of any page; a canvas that meets more starts its list afresh.
+constexpr std::size_t kMostFonts = 16;
+// Enough for the distinct words of many pages; a font that meets more forgets its widths.
+constexpr std::size_t kMostWidths = 16384;
+
+} // namespace
+
+struct TCanvas::MeasuredFont {
+    MeasuredFont(const TFont& font, const QPaintDevice* device)
+        : name(font.Name()), height(font.Height()), style(font.Style()), pixelsPerInch(font.PixelsPerInch()),
+          // Bound to the device so that it measures with the device's own font metrics.
+          deviceFont(device ? QFont(font.ToQFont(), device) : font.ToQFont()), metrics(deviceFont)
+    {
+        advances.fill(-1);
+    }
+
+    bool Is(const TFont& font) const
+    {
+        return font.Height() == height && font.Style() == style && font.PixelsPerInch() == pixelsPerInch &&
+               font.Name() == name;
+    }
+
+    const QRawFont& Raw()
+    {
+        if (!raw) raw = QRawFont::fromFont(deviceFont);
+        return *raw;
+    }
+
+    std::string name;
+    std::int16_t height;
+    TFontStyles style;
+    int pixelsPerInch;
+    QFont deviceFont;
+    QFontMetricsF metrics;
+    std::optional<QRawFont> raw;
+    std::unordered_map<std::string, int> widths;
+    std::array<double, 256> advances;
+};
 
 TCanvas::TCanvas(const QPaintDevice* measureDevice, int pixelsPerInch)
     : Font(pixelsPerInch), measureDevice_(measureDevice)
 {
     Font.OnChange = [this] {
-        deviceFont_.reset();
-        metrics_.reset();
+        current_ = nullptr;
         fontOnPainter_ = false;
     };
     Pen.OnChange = [this] { penOnPainter_ = false; };
 }
+
+TCanvas::~TCanvas() = default;
 
 void TCanvas::SetPainter(QPainter* painter)
 {
@@ -26,41 +76,75 @@ void TCanvas::SetPainter(QPainter* painter)
 void TCanvas::Rebind(const QPaintDevice* measureDevice, int pixelsPerInch)
 {
     measureDevice_ = measureDevice;
+    fonts_.clear();
     Font.SetPixelsPerInch(pixelsPerInch);
     Font.OnChange();
 }
 
-const QFont& TCanvas::DeviceFont()
+TCanvas::MeasuredFont& TCanvas::Measured()
 {
-    if (!deviceFont_) {
-        const QFont font = Font.ToQFont();
-        // Bound to the device so that it measures with the device's own font metrics.
-        deviceFont_ = measureDevice_ ? QFont(font, measureDevice_) : font;
-    }
-    return *deviceFont_;
+    if (current_) return *current_;
+    for (const auto& font : fonts_)
+        if (font->Is(Font)) return *(current_ = font.get());
+    if (fonts_.size() >= kMostFonts) fonts_.clear();
+    fonts_.push_back(std::make_unique<MeasuredFont>(Font, measureDevice_));
+    return *(current_ = fonts_.back().get());
 }
 
-const QFontMetricsF& TCanvas::Metrics()
+void TCanvas::ApplyFont(MeasuredFont& font)
 {
-    if (!metrics_) metrics_.emplace(DeviceFont());
-    return *metrics_;
+    if (!fontOnPainter_) {
+        painter_->setFont(font.deviceFont);
+        fontOnPainter_ = true;
+    }
+    painter_->setPen(ToQColor(Font.Color()));
+    penOnPainter_ = false;
+}
+
+void TCanvas::FillBackground(double x, double y, double width, double height)
+{
+    if (background_ == TBackgroundMode::Opaque && Brush.Style() == TBrushStyle::bsSolid)
+        painter_->fillRect(QRectF(x, y, width, height), ToQColor(Brush.Color()));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     if (!painter_ || text.empty()) return;
+    MeasuredFont& font = Measured();
     const QString qtext = TextToQt(text);
-    const QFontMetricsF& metrics = Metrics();
-    if (!fontOnPainter_) {
-        painter_->setFont(DeviceFont());
-        fontOnPainter_ = true;
+    FillBackground(x, y, font.metrics.horizontalAdvance(qtext), font.metrics.height());
+    ApplyFont(font);
+    painter_->drawText(QPointF(x, y + font.metrics.ascent()), qtext);
+}
+
+void TCanvas::TextOutAt(int x, int y, const std::string& text, const std::vector<int>& offsets)
+{
+    if (!painter_ || text.empty()) return;
+    const QPaintEngine* engine = painter_->paintEngine();
+    const bool glyphRuns = engine && engine->type() == QPaintEngine::Raster;
+    if (!glyphRuns || (background_ == TBackgroundMode::Opaque && Brush.Style() == TBrushStyle::bsSolid)) {
+        for (std::size_t i = 0; i < text.size(); ++i) TextOut(x + offsets[i], y, text.substr(i, 1));
+        return;
     }
-    if (background_ == TBackgroundMode::Opaque && Brush.Style() == TBrushStyle::bsSolid)
-        painter_->fillRect(QRectF(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
-                           ToQColor(Brush.Color()));
-    painter_->setPen(ToQColor(Font.Color()));
-    penOnPainter_ = false;
-    painter_->drawText(QPointF(x, y + metrics.ascent()), qtext);
+    MeasuredFont& font = Measured();
+    const QRawFont& raw = font.Raw();
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(raw.glyphIndexesForString(TextToQt(text)));
+    QList<QPointF> positions(static_cast<qsizetype>(text.size()));
+    const double baseline = y + font.metrics.ascent();
+    for (std::size_t i = 0; i < text.size(); ++i) positions[static_cast<qsizetype>(i)] = QPointF(x + offsets[i], baseline);
+    run.setPositions(positions);
+    ApplyFont(font);
+    painter_->drawGlyphRun(QPointF(0, 0), run);
+    // The decoration runs under the whole text, to where the next text begins.
+    const double width = offsets[text.size()];
+    const double thickness = std::max(font.metrics.lineWidth(), 1.0);
+    const QColor color = ToQColor(Font.Color());
+    if (font.deviceFont.underline())
+        painter_->fillRect(QRectF(x, baseline + font.metrics.underlinePos(), width, thickness), color);
+    if (font.deviceFont.strikeOut())
+        painter_->fillRect(QRectF(x, baseline - font.metrics.strikeOutPos(), width, thickness), color);
 }
 
 void TCanvas::ApplyPen()
@@ -83,15 +167,28 @@ void TCanvas::LineTo(int x, int y)
 int TCanvas::TextWidth(const std::string& text)
 {
     if (text.empty()) return 0;
-    return static_cast<int>(std::lround(Metrics().horizontalAdvance(TextToQt(text))));
+    MeasuredFont& font = Measured();
+    const auto known = font.widths.find(text);
+    if (known != font.widths.end()) return known->second;
+    if (font.widths.size() >= kMostWidths) font.widths.clear();
+    const int width = static_cast<int>(std::lround(font.metrics.horizontalAdvance(TextToQt(text))));
+    font.widths.emplace(text, width);
+    return width;
 }
 
 double TCanvas::TextAdvance(const std::string& text)
 {
-    return text.empty() ? 0.0 : Metrics().horizontalAdvance(TextToQt(text));
+    return text.empty() ? 0.0 : Measured().metrics.horizontalAdvance(TextToQt(text));
+}
+
+double TCanvas::CharAdvance(unsigned char c)
+{
+    double& advance = Measured().advances[c];
+    if (advance < 0) advance = Measured().metrics.horizontalAdvance(TextToQt(std::string(1, static_cast<char>(c))));
+    return advance;
 }
 
 int TCanvas::TextHeight(const std::string&)
 {
-    return static_cast<int>(std::lround(Metrics().height()));
+    return static_cast<int>(std::lround(Measured().metrics.height()));
 }

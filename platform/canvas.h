@@ -6,11 +6,11 @@
 #include "platform/graphics_objects.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPoint>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -25,6 +25,7 @@ public:
     explicit TCanvas(const QPaintDevice* measureDevice = nullptr, int pixelsPerInch = kScreenPixelsPerInch);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
+    ~TCanvas();
 
     TFont Font;
     TPen Pen;
@@ -39,25 +40,36 @@ public:
     void Rebind(const QPaintDevice* measureDevice, int pixelsPerInch);
 
     void TextOut(int x, int y, const std::string& text);
+    // Writes the text in one run with the cell of character i at x + offsets[i]; the last
+    // offset, one past the text, is where the text after it would begin. An engine that takes
+    // no glyph runs gets the characters one by one at the same places.
+    void TextOutAt(int x, int y, const std::string& text, const std::vector<int>& offsets);
     void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
     void LineTo(int x, int y);
     QPoint PenPos() const { return penPos_; }
     int TextWidth(const std::string& text);
     // The unrounded advance of the text: where the text after it begins.
     double TextAdvance(const std::string& text);
+    // The unrounded advance of one character on its own.
+    double CharAdvance(unsigned char c);
     int TextHeight(const std::string& text);
 
+    // The fonts measured so far, with their widths: a canvas switches among a few fonts many
+    // times a page, and measures the same words again and again.
+    struct MeasuredFont;
+
 private:
-    const QFont& DeviceFont();
-    const QFontMetricsF& Metrics();
+    MeasuredFont& Measured();
+    void ApplyFont(MeasuredFont& font);
+    void FillBackground(double x, double y, double width, double height);
     void ApplyPen();
 
     const QPaintDevice* measureDevice_;
     QPainter* painter_ = nullptr;
     TBackgroundMode background_ = TBackgroundMode::Opaque;
     QPoint penPos_;
-    std::optional<QFont> deviceFont_;
-    std::optional<QFontMetricsF> metrics_;
+    std::vector<std::unique_ptr<MeasuredFont>> fonts_;
+    MeasuredFont* current_ = nullptr;
     bool fontOnPainter_ = false;
     bool penOnPainter_ = false;
 };

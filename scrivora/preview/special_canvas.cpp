@@ -148,14 +148,17 @@ void TSpecialCanvas::TextOut(std::int16_t X, std::int16_t Y, const std::string& 
     if (mode_ != kPreviewMode) return;
     // Each character goes where the printer puts it: at the running sum of the printer's
     // advances, rounded once, so a line does not drift from the printed one by the
-    // rounding of every single character.
+    // rounding of every single character. The run is drawn at once.
+    CheckMeasuringFont();
+    TCanvas& printerCanvas = PrinterCanvas();
+    offsets_.resize(text.size() + 1);
     double advance = 0;
-    for (char c : text) {
-        const std::string character(1, c);
-        displayCanvas_->TextOut(X + static_cast<int>(std::lround(advance)), Y, character);
-        CheckMeasuringFont();
-        advance += PrinterCanvas().TextAdvance(character);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        offsets_[i] = static_cast<int>(std::lround(advance));
+        advance += printerCanvas.CharAdvance(static_cast<unsigned char>(text[i]));
     }
+    offsets_[text.size()] = static_cast<int>(std::lround(advance));
+    displayCanvas_->TextOutAt(X, Y, text, offsets_);
     if (displayCanvas_->Font.Height() < 0)
         throw PreviewException("Display Canvas Font has been corrupted.\r\nFont Height is < 0");
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TPrinter;
 
@@ -64,4 +65,5 @@ private:
     TPrinter& printer_;
     std::uint8_t mode_ = kPrintMode;
     TCanvas* displayCanvas_ = nullptr;
+    std::vector<int> offsets_;   // where each character of a preview text goes
 };

@@ -3,6 +3,7 @@
 
 #include "recording_printer.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <map>
@@ -223,6 +224,64 @@ TEST_F(SurfaceTest, pen_changes_reach_the_printer_at_once)
     EXPECT_EQ(line.width, 3);
     EXPECT_EQ(line.color, QColor(Qt::black)) << "pmBlack draws black whatever the colour";
     EXPECT_EQ(line.line, QLine(100, 200, 900, 200));
+}
+
+// A preview page on a screen image, mapped to printer units as the preview window maps it.
+struct ScreenPage {
+    explicit ScreenPage(const TSpecialCanvas& sheet) : image(850, 1100, QImage::Format_ARGB32_Premultiplied)
+    {
+        image.fill(Qt::white);
+        painter.begin(&image);
+        painter.setWindow(0, 0, sheet.PageWidth, sheet.PageHeight);
+        painter.setViewport(0, 0, image.width(), image.height());
+        display.SetPainter(&painter);
+        display.SetBackgroundMode(TBackgroundMode::Transparent);
+    }
+    QImage image;
+    QPainter painter;
+    TCanvas display{nullptr, 300};
+};
+
+TEST_F(SurfaceTest, preview_run_on_screen_is_the_characters_drawn_one_by_one_at_the_printers_advances)
+{
+    struct Sample {
+        const char* name;
+        std::int16_t size;
+        TFontStyles style;
+        std::string text;
+    };
+    const std::vector<Sample> samples{
+        {"Courier New", 10, 0, "procedure tform1.button1click ( sender : tobject );"},
+        {"Courier New", 10, fsBold, "begin WWWiii ,.;:"},
+        {"Courier New", 10, fsItalic, "{ a comment with fi fl ligature pairs }"},
+        {"Arial", 8, 0, "1234: Wavy AVAT kerning pairs"},
+        {"Times New Roman", 14, fsBold | fsItalic, "Times: office affine"},
+    };
+    TSpecialCanvas sheet("Display Page");
+    ScreenPage runs(sheet), characters(sheet);
+    TSpecialCanvas canvas("Display Page");
+    canvas.BeginDisplay(runs.display);
+    std::int16_t y = 300;
+    for (const Sample& sample : samples) {
+        TFont font;
+        font.SetName(sample.name);
+        font.SetSize(sample.size);
+        font.SetStyle(sample.style);
+        canvas.SetFont(font);
+        canvas.TextOut(200, y, sample.text);
+        // The same text as the preview drew it before: one character at a time.
+        characters.display.Font.Assign(runs.display.Font);
+        double advance = 0;
+        for (char c : sample.text) {
+            characters.display.TextOut(200 + static_cast<int>(std::lround(advance)), y, std::string(1, c));
+            advance += Printer().Canvas().TextAdvance(std::string(1, c));
+        }
+        y = static_cast<std::int16_t>(y + 150);
+    }
+    runs.painter.end();
+    characters.painter.end();
+    EXPECT_EQ(runs.image, characters.image);
+    EXPECT_NE(runs.image, QImage(850, 1100, QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// The unit listing of a Pascal unit printed to a PDF file on letter paper at 300 dpi, as a
+// whole process: open the file, scan it, lay out and print every page. Peers in the same
+// paired run (farm-bench) are a2ps and vim's hardcopy through ps2pdf, e.g.
+//   bench_unit_listing_pdf UNIT.pas OUT.pdf
+//   bench_unit_listing_pdf --generate 20000 UNIT.pas   (writes a unit of about that many lines)
+// Prints the pages and pages per second to standard error.
+#include "unit_listing_setup.h"
+#include "generated_unit.h"
+
+#include "listing/new_page_info.h"
+#include "listing/unit_listing_page.h"
+#include "preview/special_canvas.h"
+
+#include "platform/printer.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+int Generate(int lines, const char* path)
+{
+    std::ofstream(path, std::ios::binary) << generated_unit::GenerateUnit(lines / 80);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--generate") == 0) return Generate(std::atoi(argv[2]), argv[3]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s UNIT.pas OUT.pdf | --generate LINES UNIT.pas\n", argv[0]);
+        return 2;
+    }
+    // A command-line run needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QElapsedTimer timer;
+    timer.start();
+    unit_listing_setup::UnitListing unit;
+    unit.Open(argv[1]);
+    QPrinter& qt = *Printer().QtPrinter();
+    qt.setOutputFormat(QPrinter::PdfFormat);
+    qt.setOutputFileName(QString::fromLocal8Bit(argv[2]));
+    qt.setPageSize(QPageSize(QPageSize::Letter));
+    qt.setResolution(300);
+    Printer().DeviceChanged();
+    std::unique_ptr<TPageInfo> run;
+    PrintPreview2BeginPrint(unit.listing, run);
+    Printer().BeginDoc();
+    int pages = 0;
+    for (bool last = false; !last;) {
+        if (pages > 0) Printer().NewPage();
+        TSpecialCanvas surface("Print");
+        surface.BeginPrinting();
+        surface.InitPageMetrics();
+        Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
+        run->PageNumber = static_cast<std::int16_t>(++pages);
+        PrintPreview2PrintPage(unit.listing, *run, surface);
+        last = run->LastPage;
+    }
+    Printer().EndDoc();
+    PrintPreview2EndPrint(run);
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    std::fprintf(stderr, "%zu lines, %d pages in %.3f s: %.1f pages/s\n", unit.model.ListingLines.Count(), pages,
+                 seconds, pages / seconds);
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include "platform/canvas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The width Qt gives the text in the font on the device, rounded as the canvas rounds.
+int QtWidth(const TFont& font, const QPaintDevice& device, const std::string& text)
+{
+    return static_cast<int>(std::lround(QFontMetricsF(QFont(font.ToQFont(), &device)).horizontalAdvance(
+        QString::fromLatin1(text.data(), static_cast<int>(text.size())))));
+}
+
+TEST(Canvas, widths_follow_every_font_change_back_and_forth)
+{
+    QImage device(100, 100, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(11811);   // 300 dots per inch
+    device.setDotsPerMeterY(11811);
+    TCanvas canvas(&device, 300);
+    struct Font {
+        const char* name;
+        std::int16_t size;
+        TFontStyles style;
+    };
+    const Font fonts[] = {{"Arial", 10, 0}, {"Arial", 10, fsBold}, {"Arial", 20, 0}, {"Courier New", 10, 0},
+                          {"Arial", 10, 0}, {"Arial", 10, fsBold}};
+    for (int round = 0; round < 2; ++round)
+        for (const Font& font : fonts) {
+            canvas.Font.SetName(font.name);
+            canvas.Font.SetSize(font.size);
+            canvas.Font.SetStyle(font.style);
+            for (const std::string text : {"WWW iii", "begin ", "x"}) {
+                EXPECT_EQ(canvas.TextWidth(text), QtWidth(canvas.Font, device, text))
+                    << font.name << ' ' << font.size << ' ' << int(font.style) << " \"" << text << '"';
+            }
+            EXPECT_DOUBLE_EQ(canvas.CharAdvance('W'), canvas.TextAdvance("W"));
+        }
+}
+
+} // namespace
