@@ -1,6 +1,6 @@
 // The unit listing of a Pascal unit printed to a PDF file on letter paper at 300 dpi, as a
-// whole process: open the file, scan it, lay out and print every page. Peers in the same
-// paired run (farm-bench) are a2ps and vim's hardcopy through ps2pdf, e.g.
+// whole process: open the file, scan it, lay out and print every page. Its peers, a2ps and
+// vim's hardcopy through ps2pdf, are run by unit_listing_peers.sh on the same unit, e.g.
 //   bench_unit_listing_pdf UNIT.pas OUT.pdf
 //   bench_unit_listing_pdf --generate 20000 UNIT.pas   (writes a unit of about that many lines)
 // Prints the pages and pages per second to standard error.

@@ -107,10 +107,34 @@ void TCanvas::FillBackground(double x, double y, double width, double height)
         painter_->fillRect(QRectF(x, y, width, height), ToQColor(Brush.Color()));
 }
 
+namespace {
+
+// The raster engine (the screen) and the PDF engine (every print) take glyph runs as they
+// come, without laying the text out again.
+bool TakesGlyphRuns(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
+}
+
+} // namespace
+
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     if (!painter_ || text.empty()) return;
     MeasuredFont& font = Measured();
+    if (TakesGlyphRuns(*painter_) && background_ == TBackgroundMode::Transparent) {
+        // Each glyph at the running sum of the advances, as laying the text out places it.
+        positions_.resize(text.size() + 1);
+        double advance = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            positions_[i] = x + advance;
+            advance += CharAdvance(static_cast<unsigned char>(text[i]));
+        }
+        positions_[text.size()] = x + advance;
+        DrawGlyphRun(font, y, text);
+        return;
+    }
     const QString qtext = TextToQt(text);
     FillBackground(x, y, font.metrics.horizontalAdvance(qtext), font.metrics.height());
     ApplyFont(font);
@@ -120,31 +144,36 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
 void TCanvas::TextOutAt(int x, int y, const std::string& text, const std::vector<int>& offsets)
 {
     if (!painter_ || text.empty()) return;
-    const QPaintEngine* engine = painter_->paintEngine();
-    const bool glyphRuns = engine && engine->type() == QPaintEngine::Raster;
-    if (!glyphRuns || (background_ == TBackgroundMode::Opaque && Brush.Style() == TBrushStyle::bsSolid)) {
+    if (!TakesGlyphRuns(*painter_) || background_ == TBackgroundMode::Opaque) {
         for (std::size_t i = 0; i < text.size(); ++i) TextOut(x + offsets[i], y, text.substr(i, 1));
         return;
     }
-    MeasuredFont& font = Measured();
+    positions_.resize(text.size() + 1);
+    for (std::size_t i = 0; i <= text.size(); ++i) positions_[i] = x + offsets[i];
+    DrawGlyphRun(Measured(), y, text);
+}
+
+// The text's glyphs at positions_, with the underline and strike-out under the whole run up
+// to where the text after it begins (the last position).
+void TCanvas::DrawGlyphRun(MeasuredFont& font, int y, const std::string& text)
+{
     const QRawFont& raw = font.Raw();
     QGlyphRun run;
     run.setRawFont(raw);
     run.setGlyphIndexes(raw.glyphIndexesForString(TextToQt(text)));
-    QList<QPointF> positions(static_cast<qsizetype>(text.size()));
+    QList<QPointF> points(static_cast<qsizetype>(text.size()));
     const double baseline = y + font.metrics.ascent();
-    for (std::size_t i = 0; i < text.size(); ++i) positions[static_cast<qsizetype>(i)] = QPointF(x + offsets[i], baseline);
-    run.setPositions(positions);
+    for (std::size_t i = 0; i < text.size(); ++i) points[static_cast<qsizetype>(i)] = QPointF(positions_[i], baseline);
+    run.setPositions(points);
     ApplyFont(font);
     painter_->drawGlyphRun(QPointF(0, 0), run);
-    // The decoration runs under the whole text, to where the next text begins.
-    const double width = offsets[text.size()];
+    const double left = positions_.front(), width = positions_.back() - left;
     const double thickness = std::max(font.metrics.lineWidth(), 1.0);
     const QColor color = ToQColor(Font.Color());
     if (font.deviceFont.underline())
-        painter_->fillRect(QRectF(x, baseline + font.metrics.underlinePos(), width, thickness), color);
+        painter_->fillRect(QRectF(left, baseline + font.metrics.underlinePos(), width, thickness), color);
     if (font.deviceFont.strikeOut())
-        painter_->fillRect(QRectF(x, baseline - font.metrics.strikeOutPos(), width, thickness), color);
+        painter_->fillRect(QRectF(left, baseline - font.metrics.strikeOutPos(), width, thickness), color);
 }
 
 void TCanvas::ApplyPen()

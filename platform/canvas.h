@@ -62,6 +62,7 @@ private:
     MeasuredFont& Measured();
     void ApplyFont(MeasuredFont& font);
     void FillBackground(double x, double y, double width, double height);
+    void DrawGlyphRun(MeasuredFont& font, int y, const std::string& text);
     void ApplyPen();
 
     const QPaintDevice* measureDevice_;
@@ -70,6 +71,7 @@ private:
     QPoint penPos_;
     std::vector<std::unique_ptr<MeasuredFont>> fonts_;
     MeasuredFont* current_ = nullptr;
+    std::vector<double> positions_;   // where each glyph of the text being drawn goes
     bool fontOnPainter_ = false;
     bool penOnPainter_ = false;
 };
