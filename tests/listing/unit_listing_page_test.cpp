@@ -71,10 +71,9 @@ protected:
     {
         info = BeginUnitRun();
         model.IndexEntries.Clear();
-        const int pages = DrawAllPages(page);
         std::string text;
-        for (int p = 0; p < pages; ++p)
-            text += "page " + std::to_string(p + 1) + "\n" + DescribePage(DrawnPages()[static_cast<std::size_t>(p)]);
+        for (std::int16_t p = 1; p == 1 || !Info().LastPage; ++p)
+            text += "page " + std::to_string(p) + "\n" + DescribePage(DrawPage(page, p));
         text += "index\n";
         for (const std::string& entry : model.IndexEntries.Strings()) text += entry + "\n";
         return text;
@@ -192,14 +191,17 @@ protected:
     UnitPageOrderTest()
     {
         Listing(SeveralPagesUnit());
+        RecordInOrder();
+    }
+
+    void RecordInOrder()
+    {
         info = BeginUnitRun();
         model.IndexEntries.Clear();
-        const int count = DrawAllPages(page);
-        for (int p = 1; p <= count; ++p) {
-            inOrder[p] = DescribePage(DrawnPages()[static_cast<std::size_t>(p - 1)]);
-        }
+        inOrder.clear();
+        for (std::int16_t p = 1; p == 1 || !Info().LastPage; ++p) inOrder[p] = DescribePage(DrawPage(page, p));
         entriesInOrder = model.IndexEntries.Strings();
-        pageCount = count;
+        pageCount = static_cast<int>(inOrder.size());
     }
 
     // Draws the pages in the order given in a fresh run; each page must be the page drawn in
@@ -241,6 +243,15 @@ TEST_F(UnitPageOrderTest, the_unit_runs_over_pages_with_a_comment_open_at_a_brea
     for (int p = 2; p <= pageCount; ++p)
         commentCarried = commentCarried || model.PageStateTable[3][static_cast<std::size_t>(p)] == 1;
     EXPECT_TRUE(commentCarried) << "some page begins inside the brace comment";
+}
+
+TEST_F(UnitPageOrderTest, with_the_keyword_rules_and_block_diagram_any_order_gives_the_same_pages)
+{
+    page = PrintPreview2PrintPage;
+    options.Blocks = 1;
+    RecordInOrder();
+    ExpectSamePages({7, 6, 5, 4, 3, 2, 1});
+    ExpectSamePages({4, 1, 2, 1, 3, 5, 6});
 }
 
 TEST_F(UnitPageOrderTest, going_back_draws_each_page_as_in_order)
