@@ -43,19 +43,39 @@ TEST(StringList, sorted_list_puts_punctuation_before_digits_before_letters)
     EXPECT_EQ(list.IndexOf("BETA"), 4);
 }
 
-TEST(TextFile, lines_end_at_cr_and_text_ends_at_ctrl_z)
+struct LineEndCase {
+    const char* label;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+// Each row is one file; CR LF, CR and LF are line ends alike, in any mixture.
+TEST(TextFile, lines_end_at_cr_lf_at_cr_and_at_a_lone_lf)
 {
+    using namespace std::string_literals;
+    const LineEndCase cases[] = {
+        {"cr_lf", "one\r\ntwo\r\n", {"one", "two"}},
+        {"cr_alone", "one\rtwo", {"one", "two"}},
+        {"lf_alone", "one\ntwo\nthree\n", {"one", "two", "three"}},
+        {"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"lf_cr_is_two_ends", "a\n\rb", {"a", "", "b"}},
+        {"cr_cr_lf_is_two_ends", "a\r\r\nb", {"a", "", "b"}},
+        {"cr_lf_lf_is_two_ends", "a\r\n\nb", {"a", "", "b"}},
+        {"blank_lf_lines", "\n\nx", {"", "", "x"}},
+        {"nul_is_a_character", "a\0b\nc"s, {"a\0b"s, "c"}},
+        {"ctrl_z_ends_the_text", "a\nb\x1A\nc\n", {"a", "b"}},
+        {"long_lf_line_keeps_255", std::string(300, 'x') + "\nnext", {std::string(255, 'x'), "next"}},
+        {"long_cr_line_keeps_255", std::string(300, 'y') + "\r\n\x1A" + "after", {std::string(255, 'y')}},
+    };
     QTemporaryDir dir;
-    const std::string path = dir.filePath("a.pas").toStdString();
-    std::ofstream(path, std::ios::binary) << "one\r\ntwo\nstill two\rthree\r\r\n" << std::string(300, 'x')
-                                          << "\r\x1A" << "after";
-    const auto lines = ReadTextLines(path);
-    ASSERT_TRUE(lines);
-    ASSERT_EQ(lines->size(), 5u);
-    EXPECT_EQ((*lines)[1], "two\nstill two");
-    EXPECT_EQ((*lines)[2], "three");
-    EXPECT_EQ((*lines)[3], "");
-    EXPECT_EQ((*lines)[4], std::string(255, 'x'));
+    for (const LineEndCase& row : cases) {
+        SCOPED_TRACE(row.label);
+        const std::string path = dir.filePath(row.label).toStdString();
+        std::ofstream(path, std::ios::binary) << row.bytes;
+        const auto lines = ReadTextLines(path);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(*lines, row.lines);
+    }
     EXPECT_FALSE(ReadTextLines(dir.filePath("missing").toStdString()));
 }
 
