@@ -2,6 +2,7 @@
 #include "platform/string_list.h"
 #include "platform/text_file.h"
 
+#include <QString>
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -33,6 +34,38 @@ TEST(PascalText, integers_and_their_low_sixteen_bits)
     EXPECT_FALSE(ParsePrefixedInteger("99999999999"));
     EXPECT_FALSE(ParsePrefixedInteger("-"));
     EXPECT_FALSE(ParsePrefixedInteger("0x"));
+}
+
+struct DecodingCase {
+    const char* label;
+    std::string bytes;
+    QString shown;
+};
+
+// Texts are decoded where they are shown: UTF-8 when they are valid UTF-8, Windows-1252
+// otherwise.
+TEST(PascalText, texts_show_as_utf8_when_valid_and_as_windows_1252_otherwise)
+{
+    using namespace std::string_literals;
+    const DecodingCase cases[] = {
+        {"ascii", "begin end;", QStringLiteral("begin end;")},
+        {"utf8", "'Gr\xC3\xB6\xC3\x9F" "e'", QStringLiteral("'Größe'")},
+        {"utf8_euro_and_quotes", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D", QStringLiteral("€ “x”")},
+        {"windows_1252", "\x80 \x93x\x94 \x96 \x97 caf\xE9 \x85", QStringLiteral("€ “x” – — café …")},
+        {"windows_1252_free_codes", "\x81\x8D\x8F\x90\x9D", QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
+        {"latin1_word_ending_in_a_lead_byte", "caf\xE9", QStringLiteral("café")},
+        {"overlong_utf8_is_no_utf8", "\xC0\xAF\xE9", QStringLiteral("À¯é")},
+        {"cut_inside_two_byte_character", "Gr\xC3\xB6\xC3", QStringLiteral("Grö")},
+        {"cut_inside_three_byte_character", "\xE2\x82\xAC \xE2\x82", QStringLiteral("€ ")},
+        {"nul_is_a_character", "a\0b"s, QString::fromUtf16(u"a\u0000b", 3)},
+    };
+    for (const DecodingCase& row : cases) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(TextToQt(row.bytes), row.shown);
+    }
+    // What comes back from Qt reads back as it was.
+    const QString typed = QStringLiteral("Maße – € “ok”");
+    EXPECT_EQ(TextToQt(TextFromQt(typed)), typed);
 }
 
 TEST(StringList, sorted_list_puts_punctuation_before_digits_before_letters)
