@@ -248,7 +248,12 @@ protected:
     void Release(QPoint at)
     {
         SendMouse(*DocForm->DragBar, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        QApplication::processEvents();
+        Settle();
+    }
+    // Lets every layout level take up the change: each one posts its request to the next.
+    static void Settle()
+    {
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
     }
 };
 
@@ -290,6 +295,43 @@ TEST_F(Splitter, drop_in_routine_list_widens_unit_list_by_x)
     Release(At(routines, 40));
     EXPECT_EQ(units.width(), before + 40);
     EXPECT_EQ(DocForm->SplitterLineList, nullptr);
+}
+
+// On a window of 640 pixels a drop far into the routine list gives the unit list the width it
+// asks for; the window keeps its size, and so does the routine list's last pixel.
+TEST_F(Splitter, drop_near_the_right_edge_gives_its_width_and_the_window_keeps_its_size)
+{
+    DocForm->resize(640, 480);
+    Settle();
+    TPickList& units = *DocForm->PickList1;
+    TPickList& routines = *DocForm->PickList2;
+    for (const bool lastPixel : {false, true}) {
+        SCOPED_TRACE(lastPixel ? "last pixel" : "x = 340");
+        DocForm->FormResize();
+        const int x = lastPixel ? routines.viewport()->width() - 1 : 340;
+        const int expected = units.width() + x;
+        Press();
+        MoveTo(At(routines, x));
+        ASSERT_EQ(DocForm->SplitterLineList, &routines);
+        Release(At(routines, x));
+        EXPECT_EQ(DocForm->width(), 640);
+        EXPECT_EQ(units.width(), expected);
+        EXPECT_GT(routines.width(), 0);
+        EXPECT_EQ(DocForm->lbControls->x(), routines.mapTo(DocForm->GroupBox1, QPoint(0, 0)).x() + 5);
+    }
+}
+
+// A unit list made wide on a large window does not hold the window wide when it is made
+// small again: the resize gives the list its third of the smaller group box.
+TEST_F(Splitter, wide_unit_list_does_not_keep_the_window_from_getting_smaller)
+{
+    DocForm->resize(1900, 480);
+    Settle();
+    ASSERT_GT(DocForm->PickList1->width(), 600);
+    DocForm->resize(640, 480);
+    Settle();
+    EXPECT_EQ(DocForm->width(), 640);
+    EXPECT_EQ(DocForm->PickList1->width(), int(std::lround(DocForm->GroupBox1->width() / 3.0)));
 }
 
 // Both edges of the band the splitter may be dropped in, asked of the handlers directly: the
