@@ -200,6 +200,65 @@ TEST_F(MainWindowLists, select_and_clear_change_routine_list_only_and_reset_capt
     EXPECT_TRUE(DocForm->PrevUnitMenu->isEnabled());
 }
 
+// A unit with three routines, the first unit highlighted and scanned as a click leaves it.
+class ListsWithRoutines : public MainWindowLists {
+protected:
+    void SetUp() override
+    {
+        MainWindowLists::SetUp();
+        ListUnit(Path("a.pas"));
+        ListUnit(Path("b.pas"));
+        DocForm->PickList1->SetItemIndex(0);
+        DocForm->ActiveUnitPath = Path("a.pas");
+        for (const char* routine : {"function A: Integer;", "procedure B;", "procedure C;"})
+            DocForm->PickList2->AddItem(routine);
+        DocForm->UpdateListingCommands();
+    }
+    void ClickRow(TPickList& list, int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        SendClick(*list.viewport(), list.visualItemRect(list.item(row)).center(), modifiers);
+    }
+    bool CopyEnabled() const { return DocForm->CopyBtn->isEnabled(); }
+    std::string UnitCaption() const { return DocForm->PrevUnitMenu->text().toStdString(); }
+};
+
+// Every change of the routine selection leaves the commands as UpdateListingCommands sets
+// them, also a click on the list's empty part, which clears the selection.
+TEST_F(ListsWithRoutines, every_routine_selection_change_updates_the_commands)
+{
+    TPickList& routines = *DocForm->PickList2;
+    ClickRow(routines, 1);
+    EXPECT_TRUE(CopyEnabled());
+    EXPECT_EQ(UnitCaption(), "&Highlited procedures and functions");
+    const QPoint emptyPart(20, routines.viewport()->height() - 3);
+    ASSERT_EQ(routines.itemAt(emptyPart), nullptr);
+    SendClick(*routines.viewport(), emptyPart);
+    EXPECT_EQ(routines.SelCount(), 0);
+    EXPECT_FALSE(CopyEnabled());
+    EXPECT_EQ(UnitCaption(), "&Highlited unit");
+    routines.setFocus();
+    SendKey(routines, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(routines.SelCount(), 3);
+    EXPECT_TRUE(CopyEnabled());
+    SendKey(routines, Qt::Key_Space, Qt::ControlModifier, " ");
+    ClickRow(routines, 0, Qt::ControlModifier);
+    ClickRow(routines, 2, Qt::ControlModifier);
+    EXPECT_EQ(routines.SelCount(), 0);
+    EXPECT_FALSE(CopyEnabled());
+    EXPECT_EQ(UnitCaption(), "&Highlited unit");
+}
+
+TEST_F(ListsWithRoutines, ctrl_click_on_the_highlighted_unit_keeps_it_highlighted)
+{
+    WriteFileBytes(Path("a.pas"), "unit A;\nimplementation\nprocedure B;\nbegin\nend;\nend.\n");
+    TPickList& units = *DocForm->PickList1;
+    ClickRow(units, 0, Qt::ControlModifier);
+    EXPECT_TRUE(units.Selected(0));
+    EXPECT_EQ(DocForm->PickList2->ItemTexts(), std::vector<std::string>{"procedure b;"});
+    EXPECT_TRUE(DocForm->PrevUnitMenu->isEnabled());
+    EXPECT_TRUE(DocForm->PrintUnitMenu->isEnabled());
+}
+
 TEST_F(MainWindowLists, lists_show_their_hints_only_while_show_hint_is_set)
 {
     EXPECT_EQ(DocForm->PickList1->toolTip(), "Double click to preview the selected unit.");
