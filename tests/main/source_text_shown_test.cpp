@@ -38,7 +38,7 @@ protected:
 
 TEST_F(SourceTextShown, utf8_unit_written_on_linux_shows_its_characters)
 {
-    const QString text = CopyAllRoutines(FIXTURE_DIR "/unit_scanner/sizes.pas");
+    const QString text = CopyAllRoutines(TESTS_DIR "/source/fixtures/unit_scanner/sizes.pas");
     EXPECT_EQ(DocForm->PickList2->Count(), 6);
     EXPECT_TRUE(text.contains(QStringLiteral("{ Maße der Bögen }"))) << text.toStdString();
 }
