@@ -17,11 +17,19 @@ struct IndexColumns {
     std::int16_t kind, name, unitFile, lineTitle, lineEdge, pageEdge;
 };
 
-IndexColumns ColumnsFor(const TListingState& state, TSpecialCanvas& SCanvas)
+// The widest kind the unit listing writes, with the blank that parts it from the name.
+constexpr const char* kWidestKind = "constructor ";
+
+// The name column stands 0.75 inch in, or further where the entries' font is too wide for
+// the kinds to end before it.
+IndexColumns ColumnsFor(const TListingContext& listing, TSpecialCanvas& SCanvas)
 {
+    const TListingState& state = listing.State;
     const std::int16_t right = static_cast<std::int16_t>(SCanvas.PageWidth - state.RightMargin);
+    SCanvas.Font.Assign(*listing.Fonts.Base);
+    const std::int16_t kindWidth = std::max(SCanvas.InchesToDeviceX(0.75f), SCanvas.TextWidth(kWidestKind));
     return {state.LeftMargin,
-            static_cast<std::int16_t>(state.LeftMargin + SCanvas.InchesToDeviceX(0.75f)),
+            static_cast<std::int16_t>(state.LeftMargin + kindWidth),
             static_cast<std::int16_t>(right - SCanvas.InchesToDeviceX(2.25f)),
             static_cast<std::int16_t>(right - SCanvas.InchesToDeviceX(1.0f)),
             static_cast<std::int16_t>(right - SCanvas.InchesToDeviceX(0.65f)),
@@ -77,7 +85,7 @@ class IndexPage {
 public:
     IndexPage(TListingContext& listing, TSpecialCanvas& canvas, bool draw)
         : listing_(listing), state_(listing.State), canvas_(canvas), draw_(draw),
-          columns_(ColumnsFor(listing.State, canvas))
+          columns_(ColumnsFor(listing, canvas))
     {
     }
 

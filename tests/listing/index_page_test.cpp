@@ -7,8 +7,9 @@
 
 namespace {
 
-// Letter at 300 dpi, 0.75-inch margins: the columns of the index.
-constexpr int kKindX = 225, kNameX = 225 + 225, kUnitX = 2550 - 225 - 675, kLineTitleX = 2550 - 225 - 300,
+// Letter at 300 dpi, 0.75-inch margins: the columns of the index. The name column of the
+// fixture's Courier stands right of the widest kind, past 0.75 inch.
+constexpr int kKindX = 225, kNameX = 225 + 302, kUnitX = 2550 - 225 - 675, kLineTitleX = 2550 - 225 - 300,
               kLineEdge = 2550 - 225 - 195, kPageEdge = 2550 - 225;
 
 class IndexPageTest : public ListingTest {
@@ -66,6 +67,30 @@ TEST_F(IndexPageTest, Golden_index_sorted_under_letter_headings_with_repeats_dro
     });
     ASSERT_EQ(DrawAllPages(page), 1);
     ExpectGolden("index_page_ledger.txt", DescribePage(DrawnPages().back()));
+}
+
+TEST_F(IndexPageTest, names_stand_clear_of_the_widest_kind_and_0_75_inch_in)
+{
+    SetEntries({"create (taccount)%constructor%accounts.pas%1%8"});
+    struct Case {
+        const char* label;
+        const char* font;
+        int nameX;
+    };
+    const std::vector<Case> cases = {
+        {"a font too wide for the column", "Courier New", 225 + WidthOf(baseFont, "constructor ")},
+        {"a font the column holds", "Arial", 225 + 225},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        baseFont.SetName(c.font);
+        info = BeginRun();
+        const auto row = RowsOf(DrawPage(page, 1)).back();
+        ASSERT_EQ(row.size(), 5u);
+        EXPECT_EQ(row[1].text, "create (taccount)");
+        EXPECT_EQ(row[1].topLeft.x(), c.nameX);
+        EXPECT_GT(row[1].topLeft.x(), row[0].topLeft.x() + WidthOf(baseFont, row[0].text));
+    }
 }
 
 TEST_F(IndexPageTest, empty_index_gives_one_page_with_header_titles_and_footer_rule)
