@@ -5,7 +5,6 @@
 
 #include "source/text_helpers.h"
 
-#include "support/answering_message_box.h"
 #include "support/file_contents.h"
 
 #include <sstream>
@@ -302,7 +301,6 @@ TEST_F(FormListingPageTest, a_run_starts_without_the_flags_an_earlier_run_left)
 
 TEST_F(FormListingPageTest, listing_ends_at_page_500)
 {
-    AnsweringMessageBox messages;
     baseFont.SetSize(24);
     options.Space = 2;
     std::vector<std::string> text{"object F: TForm"};
