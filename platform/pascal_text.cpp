@@ -1,6 +1,9 @@
 #include "pascal_text.h"
 
+#include <QByteArrayView>
 #include <QString>
+
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -87,12 +90,59 @@ std::optional<std::int32_t> ParsePrefixedInteger(std::string_view text)
     return StrToIntOrNothing(text);
 }
 
-QString TextToQt(std::string_view text)
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F; the five codes it leaves free stand for themselves.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool IsValidUtf8(std::string_view text) { return QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8(); }
+
+bool HasNonAscii(std::string_view text)
 {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-std::string TextFromQt(const QString& text) { return text.toLatin1().toStdString(); }
+// Where a UTF-8 character that the text's end cuts short begins; the text's size when the
+// last character is whole or no UTF-8 at all.
+std::size_t CutCharacterStart(std::string_view text)
+{
+    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if ((byte & 0xC0) == 0x80) continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
+        return byte <= 0xF4 && length > back ? text.size() - back : text.size();
+    }
+    return text.size();
+}
+
+QString FromWindows1252(std::string_view text)
+{
+    QString result(qsizetype(text.size()), Qt::Uninitialized);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        result[qsizetype(i)] = QChar(byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char16_t(byte));
+    }
+    return result;
+}
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
+QString TextToQt(std::string_view text)
+{
+    if (IsValidUtf8(text)) return FromUtf8(text);
+    // A cut to a field's length may end a UTF-8 text inside its last character: the whole
+    // characters before it are shown. A text with no other UTF-8 character gives no such sign.
+    const std::string_view whole = text.substr(0, CutCharacterStart(text));
+    if (whole.size() < text.size() && HasNonAscii(whole) && IsValidUtf8(whole)) return FromUtf8(whole);
+    return FromWindows1252(text);
+}
+
+std::string TextFromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString PathToQt(std::string_view path)
 {

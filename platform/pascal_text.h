@@ -33,7 +33,11 @@ std::optional<std::int32_t> StrToIntOrNothing(std::string_view text);
 std::optional<std::int32_t> ParsePrefixedInteger(std::string_view text);
 inline std::int16_t Low16(std::int32_t value) { return static_cast<std::int16_t>(value & 0xFFFF); }
 
-// Source texts are single-byte (Windows Latin 1); file names are the system's 8-bit encoding.
+// Texts are kept as the bytes they were read as, and decoded only where they meet the screen,
+// the printer or the clipboard: valid UTF-8 (as Linux sources and Lazarus forms write it) as
+// UTF-8, anything else as Windows-1252 (old Delphi sources). A text cut inside its last UTF-8
+// character shows the characters before it. Texts taken from Qt are UTF-8, which TextToQt
+// reads back unchanged. File names are the system's 8-bit encoding.
 QString TextToQt(std::string_view text);
 std::string TextFromQt(const QString& text);
 QString PathToQt(std::string_view path);

@@ -14,7 +14,7 @@ constexpr int kMaxUnits = 32767;
 
 class QtPrintDevice final : public PrintDevice {
 public:
-    QtPrintDevice() : printer_(QPrinter::HighResolution) {}
+    QtPrintDevice() : printer_(QPrinter::HighResolution) { UsePdfLayoutResolution(printer_); }
 
     QPaintDevice& PaintDevice() override { return printer_; }
 
@@ -99,6 +99,11 @@ PageMetrics LayoutMetrics(const DeviceGeometry& geometry)
 }
 
 std::unique_ptr<PrintDevice> MakeQtPrintDevice() { return std::make_unique<QtPrintDevice>(); }
+
+void UsePdfLayoutResolution(QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat) printer.setResolution(kPdfLayoutResolution);
+}
 
 TPrinter::TPrinter(std::unique_ptr<PrintDevice> device) : device_(std::move(device)) { DeviceChanged(); }
 

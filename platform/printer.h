@@ -60,9 +60,15 @@ public:
     virtual std::string OpenFailure() const { return "The printer could not be opened."; }
 };
 
-// A Qt printer at its own resolution: the system's default printer, or PDF output when
-// there is none.
+// A Qt printer: the system's default printer at its own resolution, or PDF output when there
+// is none.
 std::unique_ptr<PrintDevice> MakeQtPrintDevice();
+
+// PDF output is laid out at 300 dpi, the resolution of the printers the fixed distances of the
+// listings (in printer units) were made for; its text stays vector, so nothing is lost. Called
+// whenever PDF output may have been chosen afresh; a printer keeps its own resolution.
+inline constexpr int kPdfLayoutResolution = 300;
+void UsePdfLayoutResolution(QPrinter& printer);
 
 class TPrinter {
 public:

@@ -17,7 +17,7 @@
 
 struct RecordedText {
     QPoint topLeft;          // the corner of the text's cell, in the device's units
-    std::string text;        // single-byte, as the page source wrote it
+    std::string text;        // as drawn, in UTF-8: an ASCII text as the page source wrote it
     QFont font;
     QColor color;
 };

@@ -17,11 +17,13 @@ TextFileReader::TextFileReader(const std::string& fileName, std::size_t maxLengt
 std::string TextFileReader::ReadLine()
 {
     if (Eof()) return {};
-    auto end = content_.find('\r', position_);
+    auto end = content_.find_first_of("\r\n", position_);
     if (end == std::string::npos) end = content_.size();
     std::string line = content_.substr(position_, std::min(end - position_, maxLength_));
     position_ = end + 1;
-    if (position_ < content_.size() && content_[position_] == '\n') ++position_;
+    if (end < content_.size() && content_[end] == '\r' && position_ < content_.size() &&
+        content_[position_] == '\n')
+        ++position_;
     return line;
 }
 

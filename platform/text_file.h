@@ -1,7 +1,7 @@
 #pragma once
-// Text files as the original program reads them: a carriage return ends a line and a line
-// feed right after it is skipped, a lone line feed is an ordinary character, Ctrl+Z or the
-// end of the file ends the text, and a line keeps its first maxLength characters.
+// Text files read line by line: CR LF, a lone CR and a lone LF each end a line, so sources
+// written on Windows, on old Macs and on Linux read alike; Ctrl+Z or the end of the file ends
+// the text, a NUL is an ordinary character, and a line keeps its first maxLength characters.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -21,7 +21,7 @@ std::string Identifier(std::string_view text)
     return id.empty() ? "group" : id;
 }
 
-std::string Utf8(std::string_view latin1) { return TextToQt(latin1).toUtf8().toStdString(); }
+std::string Utf8(std::string_view text) { return TextToQt(text).toUtf8().toStdString(); }
 
 // Escapes of a string value: backslash, and the control characters a line cannot hold.
 std::string EscapedValue(std::string_view text)

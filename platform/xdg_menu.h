@@ -2,7 +2,8 @@
 // The files that make a program group appear in the desktop's application menu, after the
 // freedesktop.org desktop-entry and menu standards: a directory entry naming the group, a menu
 // file merged into the applications menu, and one desktop entry per item. Texts given here
-// are single-byte (Latin 1) as the setup disk holds them; the files are written in UTF-8.
+// are bytes as the setup disk holds them (UTF-8 or Windows-1252, decoded as TextToQt does);
+// the files are written in UTF-8.
 #include <string>
 #include <string_view>
 #include <vector>

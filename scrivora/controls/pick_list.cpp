@@ -410,11 +410,32 @@ void TPickList::Change()
     if (OnChange) OnChange(*this);
 }
 
-// The list box reports every press on an item as a selection change, even on the current one.
+// The list box reports every press on an item as a selection change, even on the current one,
+// and every other change of the selection by the user: a press or release on the empty part,
+// a release that keeps one of several selected items.
 void TPickList::mousePressEvent(QMouseEvent* event)
 {
+    selectionMoved_ = false;
     QListWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint())) Click();
+    if (event->button() == Qt::LeftButton && (selectionMoved_ || itemAt(event->position().toPoint()))) Click();
+}
+
+void TPickList::mouseReleaseEvent(QMouseEvent* event)
+{
+    selectionMoved_ = false;
+    QListWidget::mouseReleaseEvent(event);
+    if (selectionMoved_) Click();
+}
+
+// A single-selection list box keeps its highlighted item whatever modifier is held: where the
+// view would take it away (Ctrl with a click or the space bar), it selects it again.
+QItemSelectionModel::SelectionFlags TPickList::selectionCommand(const QModelIndex& index,
+                                                                const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (selectionMode() == SingleSelection && command.testFlag(QItemSelectionModel::Deselect))
+        command = (command & ~QItemSelectionModel::Deselect) | QItemSelectionModel::ClearAndSelect;
+    return command;
 }
 
 void TPickList::mouseMoveEvent(QMouseEvent* event)

@@ -3,7 +3,7 @@
 // stops given in average character widths, selects or clears every item of a multiple-selection
 // list, and reports a move of the current item through OnChange.
 //
-// Items are single-byte texts, each with its own picture (glyph); the list owns them, so
+// Items are texts kept as their bytes, each with its own picture (glyph); the list owns them, so
 // clearing or refilling it frees every picture exactly once.
 #include "platform/color.h"
 #include "platform/string_list.h"
@@ -116,10 +116,13 @@ protected:
     virtual void Change();
 
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     void ApplySelectionMode();

@@ -101,10 +101,15 @@ struct TUnitPageStart {
     std::int16_t ResumeAt = 0;
 };
 
-// The form listing page's flags carried from line to line and page to page.
+// The form listing page's state carried from line to line and page to page: the quote and
+// brace flags, the row number and the indent positions of the current and the next line
+// (x positions; 0 means not set).
 struct TFormPageState {
     bool InQuote = false;
     bool InBraces = false;
+    // 32 bits: the numbering of a long form goes on past 32,767 rows.
+    std::int32_t RowNumber = 1;
+    std::int16_t LineX = 0, NextLineX = 0;
 };
 
 struct TListingContext {

@@ -41,10 +41,11 @@ std::string ListingDateText(const TListingContext& listing)
     return FormatDateTime("d mmmm yyyy", listing.Clock());
 }
 
-void DrawRule(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw)
+namespace {
+
+void DrawRuleInStyle(TListingState& state, TSpecialCanvas& SCanvas, bool draw, std::int16_t border)
 {
-    TListingState& state = listing.State;
-    switch (listing.Options.Border) {
+    switch (border) {
     case 0: RuleLine(state, SCanvas, 1, draw); break;
     case 1: RuleLine(state, SCanvas, 3, draw); break;
     case 2:
@@ -59,13 +60,25 @@ void DrawRule(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw)
     }
 }
 
+} // namespace
+
+void DrawRule(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw)
+{
+    DrawRuleInStyle(listing.State, SCanvas, draw, listing.Options.Border);
+}
+
 void DrawRuleAtCursor(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw)
+{
+    DrawRuleAtCursor(listing, SCanvas, draw, listing.Options.Border);
+}
+
+void DrawRuleAtCursor(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw, std::int16_t border)
 {
     if (draw) {
         SCanvas.Pen.SetMode(TPenMode::pmBlack);
         SCanvas.MoveTo(listing.State.LeftMargin, listing.State.CursorY);
     }
-    DrawRule(listing, SCanvas, draw);
+    DrawRuleInStyle(listing.State, SCanvas, draw, border);
 }
 
 void TextOutRightAligned(TSpecialCanvas& SCanvas, std::int16_t x, std::int16_t y, const std::string& text)

@@ -17,6 +17,8 @@ void DrawRule(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw);
 
 // Moves to (LeftMargin, CursorY) in black and draws the rule.
 void DrawRuleAtCursor(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw);
+// The same in a rule style of the page's own choosing instead of Border.
+void DrawRuleAtCursor(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw, std::int16_t border);
 
 // A header block at CursorY in the header font: the items drawItems draws (only when draw),
 // one letter height, the rule, and two line heights to the first body row.

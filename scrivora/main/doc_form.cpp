@@ -197,6 +197,11 @@ void TDocForm::CreateLists()
     layout->addWidget(PickList1);
     layout->addWidget(DragBar);
     layout->addWidget(PickList2, 1);
+    // As aligned controls do, the unit list keeps the width it is given and the routine list
+    // takes what is left, down to nothing; neither asks the window for room, so a splitter
+    // drop or a wide unit list never makes the window grow.
+    for (QWidget* widget : {static_cast<QWidget*>(Panel5), static_cast<QWidget*>(PickList2)})
+        widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
 }
 
 void TDocForm::CreateStatusBar()

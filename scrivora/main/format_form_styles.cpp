@@ -55,8 +55,9 @@ void TFormatFrm::StyleChanged(const StyleGroup& group)
     group.panel->Font.SetColor(ColorFromIndex(group.color));
 }
 
-// Sets the buttons and sample from the fields; a style number that codes no style leaves
-// both as they are.
+// Sets the buttons, the sample and the colour box from the fields; a style number that codes
+// no style leaves buttons and style as they are. The box shows the colour the sample shows, so
+// a later Bold or Italic click, which stores the box's colour, keeps the stored one.
 void TFormatFrm::ShowStyle(const StyleGroup& group)
 {
     if (group.style >= 0 && group.style <= 3) {
@@ -64,7 +65,9 @@ void TFormatFrm::ShowStyle(const StyleGroup& group)
         group.italic->SetDown(group.style & 2);
         ApplyStyleNumber(group.panel->Font, group.style);
     }
-    group.panel->Font.SetColor(ColorFromIndex(group.color));
+    const TColor color = ColorFromIndex(group.color);
+    group.panel->Font.SetColor(color);
+    group.colorBox->SetSelectedColor(color);
 }
 
 void TFormatFrm::ReserveColorBoxChange() { ReservedStyleChanged(); }

@@ -80,9 +80,13 @@ void TPrintStatusForm::CancelBtnClick()
     hide();
 }
 
+// The window lives for one run: its show steps run when the run shows it, not again when the
+// window system shows it once more (restored after being minimised).
 void TPrintStatusForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous() || shown_) return;
+    shown_ = true;
     FormShow();
 }
 

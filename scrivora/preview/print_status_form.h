@@ -34,4 +34,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool shown_ = false;  // FormShow ran for this run
 };

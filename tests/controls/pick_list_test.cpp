@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -152,6 +153,62 @@ TEST_F(PickListSelection, arrow_key_moves_current_item_and_reports_click)
     EXPECT_EQ(list.ItemIndex(), 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(changes, 1);
+}
+
+// Whatever the mouse or the keyboard does to the selection of a multiple-selection list, the
+// last click event saw the selection as it stands afterwards.
+TEST_F(PickListSelection, every_selection_change_by_mouse_or_keyboard_reports_a_click)
+{
+    list.SetMultiSelect(true);
+    list.setFocus();
+    int seenSelected = -1;
+    list.OnClick = [&](TPickList& sender) {
+        ++clicks;
+        seenSelected = sender.SelCount();
+    };
+    const QPoint emptyPart(20, list.viewport()->height() - 3);
+    ASSERT_EQ(list.itemAt(emptyPart), nullptr);
+    struct Step {
+        const char* label;
+        std::function<void()> act;
+        int selected;
+    };
+    const Step steps[] = {
+        {"click_on_an_item", [&] { ClickRow(1); }, 1},
+        {"shift_click_extends", [&] { ClickRow(3, Qt::ShiftModifier); }, 3},
+        {"click_on_the_empty_part_clears", [&] { SendClick(*list.viewport(), emptyPart); }, 0},
+        {"ctrl_a_selects_all", [&] { SendKey(list, Qt::Key_A, Qt::ControlModifier); }, 4},
+        {"click_on_a_selected_item_keeps_only_it", [&] { ClickRow(2); }, 1},
+        {"ctrl_click_adds", [&] { ClickRow(0, Qt::ControlModifier); }, 2},
+        {"ctrl_click_removes", [&] { ClickRow(0, Qt::ControlModifier); }, 1},
+        {"arrow_moves_the_selection", [&] { SendKey(list, Qt::Key_Down); }, 1},
+        {"ctrl_space_toggles", [&] { SendKey(list, Qt::Key_Space, Qt::ControlModifier, " "); }, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        const int before = clicks;
+        step.act();
+        EXPECT_EQ(list.SelCount(), step.selected);
+        EXPECT_GT(clicks, before);
+        EXPECT_EQ(seenSelected, list.SelCount());
+    }
+}
+
+// A single-selection list keeps its highlighted item: Ctrl with a click or the space bar
+// cannot take it away.
+TEST_F(PickListSelection, ctrl_click_on_the_highlighted_item_of_a_single_selection_list_keeps_it)
+{
+    ClickRow(2);
+    ClickRow(2, Qt::ControlModifier);
+    EXPECT_TRUE(list.Selected(2));
+    EXPECT_EQ(list.SelCount(), 1);
+    EXPECT_EQ(clicks, 2);
+    list.setFocus();
+    SendKey(list, Qt::Key_Space, Qt::ControlModifier, " ");
+    EXPECT_TRUE(list.Selected(2));
+    ClickRow(1, Qt::ControlModifier);
+    EXPECT_TRUE(list.Selected(1));
+    EXPECT_EQ(list.SelCount(), 1);
 }
 
 // Renders one item of a list into an image with the list's own drawing.

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -105,6 +106,14 @@ int ListingTest::DrawAllPages(const ListingPageRoutine& routine, int limit)
 
 const std::vector<RecordedPage>& ListingTest::DrawnPages() const { return printer.Jobs().back().pages; }
 
+std::int16_t ListingTest::WidthOf(const TFont& font, const std::string& text)
+{
+    TSpecialCanvas surface("Measure");
+    surface.BeginPaginating();
+    surface.SetFont(font);
+    return surface.TextWidth(text);
+}
+
 void ListingTest::SetLines(TStringList& list, const std::vector<std::string>& lines)
 {
     list.Clear();
@@ -130,6 +139,41 @@ std::string DescribePage(const RecordedPage& page)
             << ' ' << line.width << ' ' << static_cast<int>(line.style) << ' ' << line.color.name().toStdString()
             << '\n';
     return out.str();
+}
+
+std::string FontRole(const RecordedText& run)
+{
+    const bool courier = run.font.family().startsWith("Courier") || run.font.family().startsWith("Liberation Mono");
+    const QColor colour = run.color;
+    if (colour == QColor(0, 0, 128)) return "reserved";
+    if (colour == QColor(0, 128, 0)) return "comment";
+    if (colour == QColor(255, 0, 0)) return "message";
+    if (colour == QColor(128, 128, 128)) return "line";
+    if (colour != QColor(0, 0, 0)) return "other";
+    if (!courier) return run.font.bold() ? "header" : "other";
+    return run.font.bold() ? "proc" : "base";
+}
+
+std::vector<RecordedText> RunsWithText(const RecordedPage& page, const std::string& text)
+{
+    std::vector<RecordedText> runs;
+    for (const RecordedText& run : page.texts)
+        if (run.text == text) runs.push_back(run);
+    return runs;
+}
+
+std::vector<std::vector<RecordedText>> RowsOf(const RecordedPage& page)
+{
+    std::vector<RecordedText> runs = page.texts;
+    std::stable_sort(runs.begin(), runs.end(), [](const RecordedText& a, const RecordedText& b) {
+        return a.topLeft.y() != b.topLeft.y() ? a.topLeft.y() < b.topLeft.y() : a.topLeft.x() < b.topLeft.x();
+    });
+    std::vector<std::vector<RecordedText>> rows;
+    for (const RecordedText& run : runs) {
+        if (rows.empty() || rows.back().front().topLeft.y() != run.topLeft.y()) rows.emplace_back();
+        rows.back().push_back(run);
+    }
+    return rows;
 }
 
 void ExpectGolden(const std::string& name, const std::string& text)

@@ -35,6 +35,9 @@ protected:
     int DrawAllPages(const ListingPageRoutine& routine, int limit = 500);
     const std::vector<RecordedPage>& DrawnPages() const;
 
+    // The width of text in font, measured as the page routines measure it.
+    std::int16_t WidthOf(const TFont& font, const std::string& text);
+
     static void SetLines(TStringList& list, const std::vector<std::string>& lines);
 
     RecordingPrintDevice& printer;
@@ -52,6 +55,16 @@ private:
 // Every text run and line of a page, one per row, in the order drawn:
 //   T x y "text" family size style #colour      L x1 y1 x2 y2 width style #colour
 std::string DescribePage(const RecordedPage& page);
+
+// Which of the fixture's fonts a run was drawn in: "base", "header", "reserved", "comment",
+// "message", "line", "proc", or "other".
+std::string FontRole(const RecordedText& run);
+
+// The runs of a page whose text is exactly text, in the order drawn.
+std::vector<RecordedText> RunsWithText(const RecordedPage& page, const std::string& text);
+
+// The rows of a page that carry text, top to bottom, each with its runs from left to right.
+std::vector<std::vector<RecordedText>> RowsOf(const RecordedPage& page);
 
 // Compares text with the expected file FIXTURE_DIR/name, or rewrites the file when
 // SCRIVA_REGENERATE_GOLDEN is set.

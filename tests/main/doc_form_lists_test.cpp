@@ -200,6 +200,65 @@ TEST_F(MainWindowLists, select_and_clear_change_routine_list_only_and_reset_capt
     EXPECT_TRUE(DocForm->PrevUnitMenu->isEnabled());
 }
 
+// A unit with three routines, the first unit highlighted and scanned as a click leaves it.
+class ListsWithRoutines : public MainWindowLists {
+protected:
+    void SetUp() override
+    {
+        MainWindowLists::SetUp();
+        ListUnit(Path("a.pas"));
+        ListUnit(Path("b.pas"));
+        DocForm->PickList1->SetItemIndex(0);
+        DocForm->ActiveUnitPath = Path("a.pas");
+        for (const char* routine : {"function A: Integer;", "procedure B;", "procedure C;"})
+            DocForm->PickList2->AddItem(routine);
+        DocForm->UpdateListingCommands();
+    }
+    void ClickRow(TPickList& list, int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        SendClick(*list.viewport(), list.visualItemRect(list.item(row)).center(), modifiers);
+    }
+    bool CopyEnabled() const { return DocForm->CopyBtn->isEnabled(); }
+    std::string UnitCaption() const { return DocForm->PrevUnitMenu->text().toStdString(); }
+};
+
+// Every change of the routine selection leaves the commands as UpdateListingCommands sets
+// them, also a click on the list's empty part, which clears the selection.
+TEST_F(ListsWithRoutines, every_routine_selection_change_updates_the_commands)
+{
+    TPickList& routines = *DocForm->PickList2;
+    ClickRow(routines, 1);
+    EXPECT_TRUE(CopyEnabled());
+    EXPECT_EQ(UnitCaption(), "&Highlited procedures and functions");
+    const QPoint emptyPart(20, routines.viewport()->height() - 3);
+    ASSERT_EQ(routines.itemAt(emptyPart), nullptr);
+    SendClick(*routines.viewport(), emptyPart);
+    EXPECT_EQ(routines.SelCount(), 0);
+    EXPECT_FALSE(CopyEnabled());
+    EXPECT_EQ(UnitCaption(), "&Highlited unit");
+    routines.setFocus();
+    SendKey(routines, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(routines.SelCount(), 3);
+    EXPECT_TRUE(CopyEnabled());
+    SendKey(routines, Qt::Key_Space, Qt::ControlModifier, " ");
+    ClickRow(routines, 0, Qt::ControlModifier);
+    ClickRow(routines, 2, Qt::ControlModifier);
+    EXPECT_EQ(routines.SelCount(), 0);
+    EXPECT_FALSE(CopyEnabled());
+    EXPECT_EQ(UnitCaption(), "&Highlited unit");
+}
+
+TEST_F(ListsWithRoutines, ctrl_click_on_the_highlighted_unit_keeps_it_highlighted)
+{
+    WriteFileBytes(Path("a.pas"), "unit A;\nimplementation\nprocedure B;\nbegin\nend;\nend.\n");
+    TPickList& units = *DocForm->PickList1;
+    ClickRow(units, 0, Qt::ControlModifier);
+    EXPECT_TRUE(units.Selected(0));
+    EXPECT_EQ(DocForm->PickList2->ItemTexts(), std::vector<std::string>{"procedure b;"});
+    EXPECT_TRUE(DocForm->PrevUnitMenu->isEnabled());
+    EXPECT_TRUE(DocForm->PrintUnitMenu->isEnabled());
+}
+
 TEST_F(MainWindowLists, lists_show_their_hints_only_while_show_hint_is_set)
 {
     EXPECT_EQ(DocForm->PickList1->toolTip(), "Double click to preview the selected unit.");
@@ -248,7 +307,12 @@ protected:
     void Release(QPoint at)
     {
         SendMouse(*DocForm->DragBar, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        QApplication::processEvents();
+        Settle();
+    }
+    // Lets every layout level take up the change: each one posts its request to the next.
+    static void Settle()
+    {
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
     }
 };
 
@@ -290,6 +354,43 @@ TEST_F(Splitter, drop_in_routine_list_widens_unit_list_by_x)
     Release(At(routines, 40));
     EXPECT_EQ(units.width(), before + 40);
     EXPECT_EQ(DocForm->SplitterLineList, nullptr);
+}
+
+// On a window of 640 pixels a drop far into the routine list gives the unit list the width it
+// asks for; the window keeps its size, and so does the routine list's last pixel.
+TEST_F(Splitter, drop_near_the_right_edge_gives_its_width_and_the_window_keeps_its_size)
+{
+    DocForm->resize(640, 480);
+    Settle();
+    TPickList& units = *DocForm->PickList1;
+    TPickList& routines = *DocForm->PickList2;
+    for (const bool lastPixel : {false, true}) {
+        SCOPED_TRACE(lastPixel ? "last pixel" : "x = 340");
+        DocForm->FormResize();
+        const int x = lastPixel ? routines.viewport()->width() - 1 : 340;
+        const int expected = units.width() + x;
+        Press();
+        MoveTo(At(routines, x));
+        ASSERT_EQ(DocForm->SplitterLineList, &routines);
+        Release(At(routines, x));
+        EXPECT_EQ(DocForm->width(), 640);
+        EXPECT_EQ(units.width(), expected);
+        EXPECT_GT(routines.width(), 0);
+        EXPECT_EQ(DocForm->lbControls->x(), routines.mapTo(DocForm->GroupBox1, QPoint(0, 0)).x() + 5);
+    }
+}
+
+// A unit list made wide on a large window does not hold the window wide when it is made
+// small again: the resize gives the list its third of the smaller group box.
+TEST_F(Splitter, wide_unit_list_does_not_keep_the_window_from_getting_smaller)
+{
+    DocForm->resize(1900, 480);
+    Settle();
+    ASSERT_GT(DocForm->PickList1->width(), 600);
+    DocForm->resize(640, 480);
+    Settle();
+    EXPECT_EQ(DocForm->width(), 640);
+    EXPECT_EQ(DocForm->PickList1->width(), int(std::lround(DocForm->GroupBox1->width() / 3.0)));
 }
 
 // Both edges of the band the splitter may be dropped in, asked of the handlers directly: the

@@ -437,17 +437,40 @@ TEST(FormatForm, showing_sets_style_buttons_from_fields_without_running_handlers
     EXPECT_FALSE(form.Comment2->Down());
     EXPECT_FALSE(form.Reserve1->Down());
     EXPECT_FALSE(form.Reserve2->Down());
-    // The sample shows the stored colour while the box keeps its own selection.
     EXPECT_EQ(form.CommentColor->Font.Color(), clRed);
-    EXPECT_EQ(form.CommentColorBox->currentText().toStdString(), "Black");
+    EXPECT_EQ(form.CommentColorBox->currentText().toStdString(), "Red");
     EXPECT_EQ(settings.CColor, 9);
+}
 
-    form.Comment1->click();  // up
-    form.Comment1->click();  // down again
-    EXPECT_EQ(settings.CStyle, 1);
-    EXPECT_EQ(settings.CColor, 0);
-    EXPECT_EQ(form.CommentColor->Font.Color(), clBlack);
-    EXPECT_EQ(form.CommentColor->Font.Style(), fsBold);
+// The colours read at start show in the colour boxes from the dialog's creation on, so
+// pressing only Bold or Italic in a group keeps the group's colour.
+TEST(FormatForm, style_click_after_a_restart_keeps_the_stored_colour)
+{
+    using S = TDocSettings;
+    struct Group {
+        const char* label;
+        std::int16_t S::*color;
+        std::function<TColorComboBox*(TFormatFrm&)> box;
+        std::function<void(TFormatFrm&)> press;
+    };
+    const Group groups[] = {
+        {"reserved", &S::RColor, [](TFormatFrm& f) { return f.ReserveColorBox; }, [](TFormatFrm& f) { f.Reserve1->click(); }},
+        {"comments", &S::CColor, [](TFormatFrm& f) { return f.CommentColorBox; }, [](TFormatFrm& f) { f.Comment2->click(); }},
+        {"messages", &S::MColor, [](TFormatFrm& f) { return f.MessageColorBox; }, [](TFormatFrm& f) { f.Message1->click(); }},
+        {"line_numbers", &S::LColor, [](TFormatFrm& f) { return f.LineColorBox; }, [](TFormatFrm& f) { f.Line2->click(); }},
+    };
+    for (const bool shown : {false, true}) {
+        for (const Group& group : groups) {
+            SCOPED_TRACE(std::string(group.label) + (shown ? " after showing" : " after creation"));
+            TDocSettings settings;
+            settings.*group.color = 12;
+            TFormatFrm form(settings);
+            if (shown) form.FormActivate();
+            EXPECT_EQ(group.box(form)->currentText().toStdString(), "Blue");
+            group.press(form);
+            EXPECT_EQ(settings.*group.color, 12);
+        }
+    }
 }
 
 TEST(FormatForm, style_number_outside_range_keeps_buttons_and_style_but_applies_colour)

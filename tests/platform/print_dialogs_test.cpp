@@ -5,9 +5,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +69,149 @@ TEST(PrintDialogsTest, cancelling_the_print_dialog_keeps_the_range_asked_for)
     EXPECT_TRUE(seen);
     EXPECT_EQ(request.FromPage, 1);
     EXPECT_EQ(request.ToPage, 32767);
+}
+
+// Runs act on the next modal dialog once it is up (a dialog opened from inside act included);
+// a dialog that act leaves open, as a failed check does, is cancelled.
+void OnNextDialog(std::function<void(QDialog&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no dialog came up";
+        act(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+}
+
+// The widget as it shows once its layouts have followed a change.
+QImage Picture(QWidget& widget)
+{
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return widget.grab().toImage();
+}
+
+// The folder that SCRIVA_SCREENSHOT_DIR names (tools/print_setup_screenshots.sh), else a
+// temporary one.
+class PrintSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetPrinterDevice(MakeQtPrintDevice());
+        folder = qEnvironmentVariableIsSet("SCRIVA_SCREENSHOT_DIR") ? qEnvironmentVariable("SCRIVA_SCREENSHOT_DIR")
+                                                                    : temporary.path();
+        QDir().mkpath(folder);
+    }
+
+    // In the open print dialog: PDF output to the given file, then Properties with the paper
+    // and orientation chosen there (pictures of both dialogs kept), then OK.
+    void ChoosePdfPaperAndOrientation(QDialog& dialog, const QString& file, const QString& paper, bool landscape)
+    {
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(field, nullptr);
+        field->setText(file);
+        auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+        ASSERT_NE(properties, nullptr);
+        ASSERT_TRUE(properties->isVisible()) << "the dialog offers no paper and orientation";
+        Picture(dialog).save(folder + "/print_setup.png");
+        OnNextDialog([&](QDialog& page) {
+            auto* size = page.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+            auto* across = page.findChild<QRadioButton*>(QString::fromLatin1(landscape ? "landscape" : "portrait"));
+            ASSERT_NE(size, nullptr);
+            ASSERT_NE(across, nullptr);
+            EXPECT_TRUE(size->isVisible());
+            size->setCurrentIndex(size->findText(paper, Qt::MatchStartsWith));
+            across->click();
+            Picture(page).save(folder + "/print_setup_paper.png");
+            page.accept();
+        });
+        properties->click();
+        dialog.accept();
+    }
+
+    QTemporaryDir temporary;
+    QString folder;
+};
+
+TEST_F(PrintSetupTest, paper_and_orientation_chosen_in_print_setup_stay_for_the_runs_that_follow)
+{
+    const QString pdf = temporary.filePath("listing.pdf");
+    OnNextDialog([&](QDialog& dialog) { ChoosePdfPaperAndOrientation(dialog, pdf, "Letter", true); });
+    ASSERT_TRUE(TPrinterSetupDialog().Execute());
+    EXPECT_FALSE(QImage(folder + "/print_setup_paper.png").isNull());
+    // Letter across at 300 dpi: 11 by 8.5 inches.
+    const auto expectLetterAcross = [] {
+        const PageMetrics metrics = Printer().Metrics();
+        EXPECT_EQ(metrics.pixelsPerInchX, 300);
+        EXPECT_EQ(metrics.pageWidth, 3300);
+        EXPECT_EQ(metrics.pageHeight, 2550);
+    };
+    expectLetterAcross();
+
+    TPrintDialog run;
+    run.poPageNums = true;
+    run.MinPage = run.FromPage = 1;
+    run.MaxPage = run.ToPage = 32767;
+    OnNextDialog([](QDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(run.Execute());
+    expectLetterAcross();
+    EXPECT_EQ(Printer().QtPrinter()->outputFileName(), pdf);
+}
+
+// However long the path of the output file, the field shows all of it.
+TEST_F(PrintSetupTest, output_file_field_shows_the_whole_path)
+{
+    const QString pdf = QStringLiteral("/home/someone/Documents/Delphi projects/Accounting 2024/listings/ledger unit listing.pdf");
+    Printer().QtPrinter()->setOutputFileName(pdf);
+    bool seen = false;
+    for (const bool setup : {true, false}) {
+        SCOPED_TRACE(setup ? "print setup" : "print dialog");
+        OnNextDialog([&](QDialog& dialog) {
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(field, nullptr);
+            seen = true;
+            EXPECT_EQ(field->text(), pdf);
+            if (setup) Picture(dialog).save(folder + "/print_setup_long_path.png");
+            // With the cursor at the end and at the start, no part of the text is scrolled away
+            // (the field scrolls its text when it paints).
+            const auto cursorX = [field] {
+                field->repaint();
+                return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            };
+            const int textWidth = field->fontMetrics().horizontalAdvance(pdf);
+            field->end(false);
+            const int endX = cursorX();
+            field->home(false);
+            const int startX = cursorX();
+            EXPECT_GE(endX - startX, textWidth - 1);
+            EXPECT_LE(endX, field->width());
+            dialog.reject();
+        });
+        if (setup) TPrinterSetupDialog().Execute();
+        else TPrintDialog().Execute();
+        EXPECT_TRUE(seen);
+    }
+}
+
+// No printer: PDF output is laid out at 300 dpi, whatever resolution Qt gives a new PDF printer.
+TEST_F(PrintSetupTest, pdf_output_is_laid_out_at_300_dpi)
+{
+    QPrinter& qt = *Printer().QtPrinter();
+    if (qt.outputFormat() == QPrinter::PdfFormat) EXPECT_EQ(Printer().Metrics().pixelsPerInchX, 300);
+    qt.setResolution(1200);
+    OnNextDialog([&](QDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(temporary.filePath("out.pdf"));
+        dialog.accept();
+    });
+    ASSERT_TRUE(TPrinterSetupDialog().Execute());
+    EXPECT_EQ(qt.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(Printer().Metrics().pixelsPerInchX, 300);
+    EXPECT_EQ(Printer().Metrics().pixelsPerInchY, 300);
 }
 
 } // namespace

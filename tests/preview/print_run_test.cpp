@@ -11,6 +11,7 @@
 #include "platform/print_dialogs.h"
 #include "platform/recording_device.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -241,6 +242,29 @@ TEST_F(PrintRunTest, the_status_window_names_the_job_and_the_page_being_printed)
         EXPECT_EQ(jobLines, (std::vector<std::string>{title, title}));
         EXPECT_EQ(pageLines, (std::vector<std::string>{"1", "2"}));
     }
+}
+
+// Minimising and restoring the status window in mid-run changes nothing it shows: its show
+// steps ran once, when the run showed it.
+TEST_F(PrintRunTest, the_status_window_restored_after_minimising_keeps_the_run_state)
+{
+    source.title = "unit1.pas";
+    source.lastPage = 3;
+    std::string jobLine, pageLine;
+    source.onPage = [&](std::int16_t page, TSpecialCanvas& canvas) {
+        if (canvas.Mode() != kPrint || page != 2) return;
+        TPrintStatusForm& status = *preview.StatusWindow;
+        status.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        status.setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        jobLine = status.TitleLabel->text().toStdString();
+        pageLine = status.PageNumLabel->text().toStdString();
+    };
+    preview.Print();
+    EXPECT_EQ(jobLine, "unit1.pas");
+    EXPECT_EQ(pageLine, "2");
+    EXPECT_EQ(PrintedPages(), Pages(1, 3));
 }
 
 // What the screen shows of the status window's job line: nothing until the window system

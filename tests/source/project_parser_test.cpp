@@ -70,6 +70,16 @@ TEST(ProjectParser, long_project_lines_keep_128_characters)
     EXPECT_EQ(project.unitNames, std::vector<std::string>{"/p/u.pas"});
 }
 
+TEST(ProjectParser, project_written_on_linux_lists_every_unit)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("linux.dpr").toStdString();
+    WriteFileBytes(path, "program P;\nuses\n  A in 'a.pas',\n  B in 'b.pas';\nbegin\nend.\n");
+    const ProjectFile project = ReadProjectFile(path, "/p/");
+    EXPECT_EQ(project.lines.size(), 6u);
+    EXPECT_EQ(project.unitNames, (std::vector<std::string>{"/p/a.pas", "/p/b.pas"}));
+}
+
 TEST(ProjectParser, binary_project_with_nul_bytes_and_an_endless_line_reads_without_harm)
 {
     QTemporaryDir dir;

@@ -75,7 +75,9 @@ TEST_P(UnitScannerGolden, scanned_model_matches_the_expected_file)
 
 INSTANTIATE_TEST_SUITE_P(Units, UnitScannerGolden, ::testing::Values(
     GoldenCase{"orders", "orders.pas", "orders.expected"},
-    GoldenCase{"orders_begins_and_lower", "orders.pas", "orders.begins_lower.expected", {1, 1}}),
+    GoldenCase{"orders_begins_and_lower", "orders.pas", "orders.begins_lower.expected", {1, 1}},
+    // Written on Linux: UTF-8 text whose lines end in line feeds alone.
+    GoldenCase{"sizes_with_line_feeds", "sizes.pas", "sizes.expected"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -191,14 +191,24 @@ TEST_F(ScannedUnit, empty_file_gives_nothing)
     EXPECT_EQ(routineEntries_.Count(), 0u);
 }
 
-TEST_F(ScannedUnit, lone_line_feeds_make_one_physical_line)
+// A unit reads the same whichever line ends it was saved with, mixed ones included.
+TEST_F(ScannedUnit, every_kind_of_line_end_gives_the_same_model)
 {
-    std::string content;
-    for (int i = 0; i < 40; ++i) content += "line" + std::to_string(i) + "\n";
-    ScanRaw(content);
-    ASSERT_EQ(unitLines_.Count(), 1u);
-    EXPECT_EQ(unitLines_[0].size(), 255u);
-    EXPECT_EQ(unitLines_[0].substr(0, 11), "line0\nline1");
+    const Lines lines{"implementation", "function Max(A,", "  B: Integer): Integer;", "begin", "end;", "",
+                      "procedure Clear;", "begin", "end;"};
+    const auto joined = [&lines](const std::vector<const char*>& ends) {
+        std::string content;
+        for (std::size_t i = 0; i < lines.size(); ++i) content += lines[i] + ends[i % ends.size()];
+        return content;
+    };
+    const auto expected = Scan(lines);
+    const Lines expectedLines = unitLines_.Strings();
+    ASSERT_EQ(expected.size(), 2u);
+    for (const auto& ends : std::vector<std::vector<const char*>>{{"\n"}, {"\r"}, {"\r\n", "\n", "\r"}}) {
+        SCOPED_TRACE(testing::PrintToString(ends));
+        EXPECT_EQ(ScanRaw(joined(ends)), expected);
+        EXPECT_EQ(unitLines_.Strings(), expectedLines);
+    }
 }
 
 TEST_F(ScannedUnit, ctrl_z_ends_the_text_and_256_characters_keep_255)

@@ -32,11 +32,12 @@ inline void SendMouseMove(QWidget& widget, QPoint at, Qt::MouseButtons buttons =
     SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, buttons);
 }
 
-inline void SendKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = {})
+// text: what the key types, as the window system reports it (" " for the space bar).
+inline void SendKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {})
 {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(&widget, &release);
 }
 
