@@ -1,6 +1,8 @@
 // The two reserved-word lists of the Format dialog and the moving of words between them.
 #include "format_form.h"
 
+#include "scrivora/source/reserved_words.h"
+
 #include "platform/explorer_button.h"
 #include "platform/pascal_text.h"
 #include "platform/string_list.h"
@@ -8,18 +10,6 @@
 #include <QListWidget>
 
 namespace {
-
-// The words that get the reserved-word format at every program start.
-const char* const kReservedWords[] = {
-    "absolute", "abstract", "and", "array", "as", "asm", "assembler", "at", "begin", "case",
-    "cdecl", "class", "const", "constructor", "default", "destructor", "div", "do", "downto",
-    "dynamic", "else", "end", "end.", "end;", "except", "export", "external", "far", "finally",
-    "for", "function", "goto", "if", "implementation", "in", "inherited", "initialization",
-    "inline", "interface", "is", "library", "mod", "near", "nodefault", "not", "object", "of",
-    "on", "or", "override", "packed", "private", "procedure", "program", "property",
-    "protected", "public", "published", "raise", "read", "record", "repeat", "resident", "set",
-    "stored", "then", "to", "try", "type", "unit", "until", "uses", "var", "virtual", "while",
-    "with", "write", "xor"};
 
 // Both lists are sorted: a word goes to its place in the Windows collation order.
 void AddSorted(QListWidget* list, const QString& word)
@@ -35,7 +25,7 @@ void AddSorted(QListWidget* list, const QString& word)
 void TFormatFrm::FillReservedWords()
 {
     DstList->clear();
-    for (const char* word : kReservedWords) AddSorted(DstList, QString::fromLatin1(word));
+    for (std::string_view word : kStartReservedWords) AddSorted(DstList, QString::fromLatin1(word.data(), static_cast<int>(word.size())));
 }
 
 void TFormatFrm::MoveSelectedItems(QListWidget* source, QListWidget* target)

@@ -3,6 +3,7 @@
 #include "listing/unit_index_entry.h"
 #include "listing/unit_listing_page.h"
 
+#include "source/reserved_words.h"
 #include "source/text_helpers.h"
 
 #include <algorithm>
@@ -10,18 +11,6 @@
 #include <set>
 
 namespace {
-
-// The Format dialog's reserved-word list as a program start fills it.
-const std::vector<std::string> kStartReservedWords{
-    "absolute", "abstract", "and", "array", "as", "asm", "assembler", "at", "begin", "case",
-    "cdecl", "class", "const", "constructor", "default", "destructor", "div", "do", "downto",
-    "dynamic", "else", "end", "end.", "end;", "except", "export", "external", "far", "finally",
-    "for", "function", "goto", "if", "implementation", "in", "inherited", "initialization",
-    "inline", "interface", "is", "library", "mod", "near", "nodefault", "not", "object", "of",
-    "on", "or", "override", "packed", "private", "procedure", "program", "property",
-    "protected", "public", "published", "raise", "read", "record", "repeat", "resident", "set",
-    "stored", "then", "to", "try", "type", "unit", "until", "uses", "var", "virtual", "while",
-    "with", "write", "xor"};
 
 // The keyword rules the page cycle relies on, and no more: the section lines and routine
 // headings ask for a gap row, a heading marks its name and makes its index entry, and a
@@ -52,7 +41,7 @@ protected:
         options.Line1A = 2;
         options.Line3B = 3;
         options.Space = 2;   // about 24 rows a page: small units run over pages
-        listing.ReservedWords = kStartReservedWords;
+        listing.ReservedWords.assign(kStartReservedWords.begin(), kStartReservedWords.end());
         model.ListingFileName = "c:\\ledger\\orders.pas";
         info = BeginUnitRun();
     }
