@@ -1,0 +1,124 @@
+// The main window's side of the listing pages: the page events of the five preview
+// components, the listing context they draw from, and what the window locks while a run is
+// going on.
+#include "doc_form.h"
+#include "format_form.h"
+
+#include "scrivora/listing/form_listing_page.h"
+#include "scrivora/listing/index_page.h"
+#include "scrivora/listing/new_page_info.h"
+#include "scrivora/listing/project_source_page.h"
+#include "scrivora/listing/routine_list_page.h"
+#include "scrivora/listing/unit_listing_page.h"
+#include "scrivora/preview/print_preview.h"
+
+#include "platform/edit.h"
+#include "platform/explorer_button.h"
+#include "platform/pascal_text.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <functional>
+
+namespace {
+
+// The recent-file items stand between the separator after Memory Available and their own
+// separator.
+std::vector<QAction*> RecentFileItems(const TDocForm& form)
+{
+    std::vector<QAction*> items;
+    if (!form.RecentSeparator) return items;
+    const QList<QAction*> actions = form.File1->actions();
+    for (auto at = actions.indexOf(form.N1) + 1; at >= 1 && at < actions.indexOf(form.RecentSeparator); ++at)
+        items.push_back(actions[at]);
+    return items;
+}
+
+} // namespace
+
+void TDocForm::ConnectPageEvents()
+{
+    // The project source and the unit listing have begin and end handlers of their own; the
+    // form, routine list and index listings share the project source's.
+    for (TPrintPreview* preview : {PrintPreview1, PrintPreview3, PrintPreview4, PrintPreview5}) {
+        preview->OnBeginPrint = std::bind_front(&TDocForm::PrintPreview1BeginPrint, this);
+        preview->OnEndPrint = std::bind_front(&TDocForm::PrintPreview1EndPrint, this);
+    }
+    PrintPreview2->OnBeginPrint = std::bind_front(&TDocForm::PrintPreview2BeginPrint, this);
+    PrintPreview2->OnEndPrint = std::bind_front(&TDocForm::PrintPreview2EndPrint, this);
+    PrintPreview1->OnPrintPage = std::bind_front(&TDocForm::PrintPreview1PrintPage, this);
+    PrintPreview2->OnPrintPage = std::bind_front(&TDocForm::PrintPreview2PrintPage, this);
+    PrintPreview3->OnPrintPage = std::bind_front(&TDocForm::PrintPreview3PrintPage, this);
+    PrintPreview4->OnPrintPage = std::bind_front(&TDocForm::PrintPreview4PrintPage, this);
+    PrintPreview5->OnPrintPage = std::bind_front(&TDocForm::PrintPreview5PrintPage, this);
+}
+
+// The Format dialog is created after the main window and its fonts and word list change
+// while the program runs: the pages take them as they stand at every call.
+void TDocForm::BindListingContext()
+{
+    Listing.Fonts = {&FormatFrm->BaseColor->Font,    &FormatFrm->HeaderColor->Font,
+                     &FormatFrm->ReserveColor->Font, &FormatFrm->CommentColor->Font,
+                     &FormatFrm->MessageColor->Font, &FormatFrm->LineColor->Font,
+                     &FormatFrm->ProcColor->Font,    &UColor->Font};
+    Listing.ReservedWords.clear();
+    for (int row = 0; row < FormatFrm->DstList->count(); ++row)
+        Listing.ReservedWords.push_back(TextFromQt(FormatFrm->DstList->item(row)->text()));
+}
+
+void TDocForm::PrintPreview1BeginPrint(std::unique_ptr<TPageInfo>& Info) { ::PrintPreview1BeginPrint(Listing, Info); }
+void TDocForm::PrintPreview2BeginPrint(std::unique_ptr<TPageInfo>& Info) { ::PrintPreview2BeginPrint(Listing, Info); }
+void TDocForm::PrintPreview1EndPrint(std::unique_ptr<TPageInfo>& Info) { ::PrintPreview1EndPrint(Info); }
+void TDocForm::PrintPreview2EndPrint(std::unique_ptr<TPageInfo>& Info) { ::PrintPreview2EndPrint(Info); }
+
+void TDocForm::PrintPreview1PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
+{
+    BindListingContext();
+    ::PrintPreview1PrintPage(Listing, *Info, SCanvas);
+}
+
+void TDocForm::PrintPreview2PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
+{
+    BindListingContext();
+    ::PrintPreview2PrintPage(Listing, *Info, SCanvas);
+}
+
+void TDocForm::PrintPreview3PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
+{
+    BindListingContext();
+    ::PrintPreview3PrintPage(Listing, *Info, SCanvas);
+}
+
+void TDocForm::PrintPreview4PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
+{
+    BindListingContext();
+    ::PrintPreview4PrintPage(Listing, *Info, SCanvas);
+}
+
+void TDocForm::PrintPreview5PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
+{
+    BindListingContext();
+    ::PrintPreview5PrintPage(Listing, *Info, SCanvas);
+}
+
+// A print run lets the window's events through between pages so that Cancel works: nothing
+// that resets the listing lines or the page states, or changes the printer or the page
+// geometry, may run in the middle of a job. Afterwards the listing commands are enabled as
+// the lists say; the caller gives the index items their state.
+void TDocForm::EnableChangingCommands(bool enabled)
+{
+    ListingRunning = !enabled;
+    for (QWidget* control : std::initializer_list<QWidget*>{OpenFileBtn, FormatBtn, PrintBtn, PreviewBtn, SelectBtn,
+                                                            ClearBtn, PickList1, PickList2})
+        control->setEnabled(enabled);
+    for (QAction* item : {OpenProject1, PrinterSetup1, Exit1, Measurements1->menuAction()}) item->setEnabled(enabled);
+    for (QAction* item : RecentFileItems(*this)) item->setEnabled(enabled);
+    if (enabled) {
+        UpdateListingCommands();
+        return;
+    }
+    CopyBtn->setEnabled(false);
+    for (QAction* item : {PrevProcMenu, PrevUnitMenu, PrevProjMenu, PrevIndexCreated, PrintProcMenu, PrintUnitMenu,
+                          PrintProjMenu, EntireProjMenu, PrintIndexCreated})
+        item->setEnabled(false);
+}
