@@ -40,7 +40,8 @@ protected:
 
     void SetUp() override
     {
-        printer = &InstallRecordingPrinter();
+        if (!settings.empty()) WriteSettingsFile(settings);
+        InstallPrinter();
         SetPrintDialogHandler([this](TPrintDialog& dialog) {
             dialogCursors.push_back(CursorOnShow());
             if (fromPage) dialog.FromPage = fromPage;
@@ -56,12 +57,12 @@ protected:
         SetPrintDialogHandler({});
     }
 
-    virtual RecordingPrintDevice& InstallRecordingPrinter()
+    // A recording Letter printer at 300 dpi.
+    virtual void InstallPrinter()
     {
         auto device = RecordingPrintDevice::Letter(300);
-        RecordingPrintDevice& recording = *device;
+        printer = device.get();
         SetPrinterDevice(std::move(device));
-        return recording;
     }
 
     std::array<TPrintPreview*, 5> Previews() const
@@ -106,6 +107,7 @@ protected:
         previewPoll_->start(5);
     }
 
+    std::string settings;   // the settings file the program starts with, when not empty
     QTemporaryDir dir;
     RecordingPrintDevice* printer = nullptr;
     bool answerDialog = true;
