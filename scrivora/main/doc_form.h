@@ -4,6 +4,7 @@
 // scanners and listing pages share (TListingModel).
 #include <QMainWindow>
 #include <QPixmap>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -269,6 +270,9 @@ private:
     // While a run goes on (doc_form_listing.cpp).
     void EnableChangingCommands(bool enabled);
     void BindListingContext();
+    const TFont* PageFont(std::size_t slot, const TFont& source);
+    // The pages' copies of the Format dialog's fonts, taken at every page call.
+    std::array<TFont, 7> PageFonts;
 };
 
 extern TDocForm* DocForm;

@@ -22,6 +22,12 @@
 
 namespace {
 
+// The largest letter a listing prints; a row of it still fits on a sheet, and its height in
+// printer units stays within 16 bits up to 4800 dots per inch.
+constexpr std::int16_t kLargestPagePoints = 400;
+// The settings' default size.
+constexpr std::int16_t kDefaultPagePoints = 10;
+
 // The recent-file items stand between the separator after Memory Available and their own
 // separator.
 std::vector<QAction*> RecentFileItems(const TDocForm& form)
@@ -53,14 +59,25 @@ void TDocForm::ConnectPageEvents()
     PrintPreview5->OnPrintPage = std::bind_front(&TDocForm::PrintPreview5PrintPage, this);
 }
 
+// A font as the Format dialog holds it; a size the settings file gave outside 1 to 400 points
+// (0, negative, or so large that its height wraps round) is no size a page can print in, and
+// the page takes the default size instead.
+const TFont* TDocForm::PageFont(std::size_t slot, const TFont& source)
+{
+    TFont& font = PageFonts.at(slot);
+    font.Assign(source);
+    if (font.Size() < 1 || font.Size() > kLargestPagePoints) font.SetSize(kDefaultPagePoints);
+    return &font;
+}
+
 // The Format dialog is created after the main window and its fonts and word list change
 // while the program runs: the pages take them as they stand at every call.
 void TDocForm::BindListingContext()
 {
-    Listing.Fonts = {&FormatFrm->BaseColor->Font,    &FormatFrm->HeaderColor->Font,
-                     &FormatFrm->ReserveColor->Font, &FormatFrm->CommentColor->Font,
-                     &FormatFrm->MessageColor->Font, &FormatFrm->LineColor->Font,
-                     &FormatFrm->ProcColor->Font,    &UColor->Font};
+    Listing.Fonts = {PageFont(0, FormatFrm->BaseColor->Font),    PageFont(1, FormatFrm->HeaderColor->Font),
+                     PageFont(2, FormatFrm->ReserveColor->Font), PageFont(3, FormatFrm->CommentColor->Font),
+                     PageFont(4, FormatFrm->MessageColor->Font), PageFont(5, FormatFrm->LineColor->Font),
+                     PageFont(6, FormatFrm->ProcColor->Font),    &UColor->Font};
     Listing.ReservedWords.clear();
     for (int row = 0; row < FormatFrm->DstList->count(); ++row)
         Listing.ReservedWords.push_back(TextFromQt(FormatFrm->DstList->item(row)->text()));
