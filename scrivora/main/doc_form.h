@@ -265,12 +265,16 @@ private:
     bool FillUnitListing();
     void StartUnitListing();
     void SetIndexItemsEnabled(bool enabled);
+    void StartRoutineList();
+    void EndWithoutIndex();
     // Preview or Print of the component, with the window locked while it runs.
     void RunListing(TPrintPreview& preview, void (TPrintPreview::*run)());
     // While a run goes on (doc_form_listing.cpp).
     void EnableChangingCommands(bool enabled);
     void BindListingContext();
     const TFont* PageFont(std::size_t slot, const TFont& source);
+    using TListingPageRoutine = void (*)(TListingContext&, TPageInfo&, TSpecialCanvas&);
+    void DrawListingPage(TListingPageRoutine routine, TPageInfo& Info, TSpecialCanvas& SCanvas);
     // The pages' copies of the Format dialog's fonts, taken at every page call.
     std::array<TFont, 7> PageFonts;
 };

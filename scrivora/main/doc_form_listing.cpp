@@ -88,34 +88,35 @@ void TDocForm::PrintPreview2BeginPrint(std::unique_ptr<TPageInfo>& Info) { ::Pri
 void TDocForm::PrintPreview1EndPrint(std::unique_ptr<TPageInfo>& Info) { ::PrintPreview1EndPrint(Info); }
 void TDocForm::PrintPreview2EndPrint(std::unique_ptr<TPageInfo>& Info) { ::PrintPreview2EndPrint(Info); }
 
-void TDocForm::PrintPreview1PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
+void TDocForm::DrawListingPage(TListingPageRoutine routine, TPageInfo& Info, TSpecialCanvas& SCanvas)
 {
     BindListingContext();
-    ::PrintPreview1PrintPage(Listing, *Info, SCanvas);
+    routine(Listing, Info, SCanvas);
+}
+
+void TDocForm::PrintPreview1PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
+{
+    DrawListingPage(::PrintPreview1PrintPage, *Info, SCanvas);
 }
 
 void TDocForm::PrintPreview2PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
 {
-    BindListingContext();
-    ::PrintPreview2PrintPage(Listing, *Info, SCanvas);
+    DrawListingPage(::PrintPreview2PrintPage, *Info, SCanvas);
 }
 
 void TDocForm::PrintPreview3PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
 {
-    BindListingContext();
-    ::PrintPreview3PrintPage(Listing, *Info, SCanvas);
+    DrawListingPage(::PrintPreview3PrintPage, *Info, SCanvas);
 }
 
 void TDocForm::PrintPreview4PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
 {
-    BindListingContext();
-    ::PrintPreview4PrintPage(Listing, *Info, SCanvas);
+    DrawListingPage(::PrintPreview4PrintPage, *Info, SCanvas);
 }
 
 void TDocForm::PrintPreview5PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas)
 {
-    BindListingContext();
-    ::PrintPreview5PrintPage(Listing, *Info, SCanvas);
+    DrawListingPage(::PrintPreview5PrintPage, *Info, SCanvas);
 }
 
 // A print run lets the window's events through between pages so that Cancel works: nothing

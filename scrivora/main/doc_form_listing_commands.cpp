@@ -122,28 +122,37 @@ void TDocForm::PrintUnitMenuClick()
     SetIndexItemsEnabled(true);
 }
 
+// The routine list lists the items of PickList2 under the highlighted unit's name.
+void TDocForm::StartRoutineList()
+{
+    IndexEntries.Clear();
+    ListingFileName = ListingFileNameFor(Listing, HighlightedUnitText());
+    Listing.RoutineItems = PickList2->ItemTexts();
+}
+
+// After a listing that collects no index.
+void TDocForm::EndWithoutIndex()
+{
+    IndexCreated = false;
+    SetIndexItemsEnabled(false);
+}
+
 void TDocForm::PrevProcMenuClick()
 {
     const HourglassCursor busy;
-    IndexEntries.Clear();
+    StartRoutineList();
     IndexCreated = false;
     IndexAllowed = false;
-    ListingFileName = ListingFileNameFor(Listing, HighlightedUnitText());
-    Listing.RoutineItems = PickList2->ItemTexts();
     RunListing(*PrintPreview4, &TPrintPreview::Preview);
-    IndexCreated = false;
-    SetIndexItemsEnabled(false);
+    EndWithoutIndex();
 }
 
 void TDocForm::PrintProcMenuClick()
 {
     const HourglassCursor busy;
-    IndexEntries.Clear();
-    ListingFileName = ListingFileNameFor(Listing, HighlightedUnitText());
-    Listing.RoutineItems = PickList2->ItemTexts();
+    StartRoutineList();
     RunListing(*PrintPreview4, &TPrintPreview::Print);
-    IndexCreated = false;
-    SetIndexItemsEnabled(false);
+    EndWithoutIndex();
 }
 
 void TDocForm::PrevProjMenuClick()
@@ -152,8 +161,7 @@ void TDocForm::PrevProjMenuClick()
     IndexEntries.Clear();
     IndexAllowed = false;
     RunListing(*PrintPreview1, &TPrintPreview::Preview);
-    IndexCreated = false;
-    SetIndexItemsEnabled(false);
+    EndWithoutIndex();
 }
 
 void TDocForm::PrintProjMenuClick()
@@ -161,8 +169,7 @@ void TDocForm::PrintProjMenuClick()
     const HourglassCursor busy;
     IndexEntries.Clear();
     RunListing(*PrintPreview1, &TPrintPreview::Print);
-    IndexCreated = false;
-    SetIndexItemsEnabled(false);
+    EndWithoutIndex();
 }
 
 void TDocForm::PrevIndexCreatedClick()

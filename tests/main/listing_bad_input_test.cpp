@@ -6,17 +6,8 @@
 #include "platform/application_errors.h"
 #include "scrivora/source/text_helpers.h"
 
-#include <sstream>
 
 namespace {
-
-std::vector<std::string> WordsOf(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
 
 std::vector<std::string> Statements(int count)
 {

@@ -21,8 +21,18 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+// Words of a text, whatever the blanks between them.
+inline std::vector<std::string> WordsOf(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
 
 // The cursor on show: the arrow when no command has set one.
 inline Qt::CursorShape CursorOnShow()

@@ -7,18 +7,8 @@
 
 #include <QAction>
 #include <QPrinter>
-#include <sstream>
 
 namespace {
-
-// Words of a text, whatever the blanks between them.
-std::vector<std::string> WordsOf(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
 
 class ProjectListingPdf : public ListingRunTest {
 protected:
