@@ -56,10 +56,13 @@ TEST_F(PageGeometryTest, margins_and_indent_follow_the_tables_and_keep_their_val
         Inches inches;
         Units units;
     };
+    // A margin of 0 stays inside the printable area, and the bottom one keeps room there for
+    // the footer's texts under its rule.
+    const auto footerFloor = static_cast<std::int16_t>(75 + 8 + LetterHeight(headerFont));
     // In this order, on one context: a position outside a column keeps what the row before left.
     const Row rows[] = {
         {"settings defaults: 5 lies outside every column", 0, 5, 5, 0, 5, 1, {0, 0, 0.75, 0, 0.15},
-         {75, 75, 225, 75, 45}},   // a margin of 0 stays inside the printable area
+         {75, footerFloor, 225, 75, 45}},
         {"inches, position 0", 0, 0, 0, 0, 0, 0, {0.5, 0.75, 0.75, 0.75, 0.1}, {150, 225, 225, 225, 30}},
         {"inches, position 1", 0, 1, 1, 1, 1, 1, {0.75, 1.0, 1.0, 1.0, 0.15}, {225, 300, 300, 300, 45}},
         {"inches, position 2", 0, 2, 2, 2, 2, 2, {1.0, 1.25, 1.25, 1.25, 0.2}, {300, 375, 375, 375, 60}},

@@ -74,6 +74,13 @@ protected:
         canvas.SetFont(font);
         return canvas.TextWidth(text);
     }
+    static std::int16_t Height(const TFont& font)
+    {
+        TSpecialCanvas canvas("Pagination");
+        canvas.BeginPaginating();
+        canvas.SetFont(font);
+        return canvas.TextHeight("X");
+    }
 
     // The body runs of page 1: everything but the header's two texts and the footer's one.
     std::vector<RecordedText> BodyRuns()
@@ -189,14 +196,22 @@ TEST_F(ProjectSourceLineTest, text_at_margins_of_0_stays_inside_the_printable_ar
     options.Top = options.Bottom = options.Right = 5;   // the settings' defaults: no margin
     options.Left = 5;
     SetLines(model.ProjectSourceLines, std::vector<std::string>(200, "Application.Run;"));
-    const RecordedPage& page = DrawPage(PrintPreview1PrintPage, 1);
-    for (std::size_t k = 0; k < page.texts.size(); ++k) {
-        const RecordedText& text = page.texts[k];
-        const bool furniture = k < 2 || k + 1 == page.texts.size();
-        EXPECT_GE(text.topLeft.x(), 75) << text.text;
-        EXPECT_GE(text.topLeft.y(), 75) << text.text;
-        EXPECT_LE(text.topLeft.x() + Width(text.text, furniture ? headerFont : baseFont), 2550 - 75) << text.text;
+    for (const std::int16_t border : {0, 2}) {
+        SCOPED_TRACE(border);
+        options.Border = border;
+        info = BeginRun();
+        const RecordedPage& page = DrawPage(PrintPreview1PrintPage, 1);
+        for (std::size_t k = 0; k < page.texts.size(); ++k) {
+            const RecordedText& text = page.texts[k];
+            const TFont& font = k < 2 || k + 1 == page.texts.size() ? headerFont : baseFont;
+            EXPECT_GE(text.topLeft.x(), 75) << text.text;
+            EXPECT_GE(text.topLeft.y(), 75) << text.text;
+            EXPECT_LE(text.topLeft.x() + Width(text.text, font), 2550 - 75) << text.text;
+            EXPECT_LE(text.topLeft.y() + Height(font), 3300 - 75) << text.text;
+        }
+        EXPECT_EQ(page.texts.back().text, "Project Listing");
     }
+    const RecordedPage& page = DrawnPages().back();
     for (const RecordedLine& line : page.lines) {
         EXPECT_GE(line.line.x1(), 75);
         EXPECT_LE(line.line.x2(), 2550 - 75);
