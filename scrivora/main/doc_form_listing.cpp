@@ -35,8 +35,8 @@ std::vector<QAction*> RecentFileItems(const TDocForm& form)
     std::vector<QAction*> items;
     if (!form.RecentSeparator) return items;
     const QList<QAction*> actions = form.File1->actions();
-    for (auto at = actions.indexOf(form.N1) + 1; at >= 1 && at < actions.indexOf(form.RecentSeparator); ++at)
-        items.push_back(actions[at]);
+    const auto end = actions.indexOf(form.RecentSeparator);
+    for (auto at = actions.indexOf(form.N1) + 1; at < end; ++at) items.push_back(actions[at]);
     return items;
 }
 
