@@ -1,10 +1,9 @@
 #include "message_box.h"
 
+#include "hourglass_cursor.h"
 #include "pascal_text.h"
 
 #include <QApplication>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -46,28 +45,10 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
-// A box shown during a long command must not sit under the hourglass: the arrow stands in
-// for it until the box is answered.
-class ArrowWhileBoxIsUp {
-public:
-    ArrowWhileBoxIsUp() : busy_(QGuiApplication::overrideCursor() != nullptr)
-    {
-        if (busy_) QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-    }
-    ~ArrowWhileBoxIsUp()
-    {
-        if (busy_) QGuiApplication::restoreOverrideCursor();
-    }
-    ArrowWhileBoxIsUp(const ArrowWhileBoxIsUp&) = delete;
-    ArrowWhileBoxIsUp& operator=(const ArrowWhileBoxIsUp&) = delete;
-
-private:
-    bool busy_;
-};
-
+// A box shown during a long command shows the arrow until it is answered.
 int ShowRealBox(const MessageBoxRequest& request)
 {
-    const ArrowWhileBoxIsUp arrow;
+    const ArrowWhileWaiting arrow;
     QMessageBox box(IconOf(request.flags), TextToQt(request.caption), TextToQt(request.text),
                     QMessageBox::NoButton, QApplication::activeWindow());
     const auto buttons = ButtonsOf(request.flags);

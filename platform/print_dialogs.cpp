@@ -1,5 +1,6 @@
 #include "print_dialogs.h"
 
+#include "hourglass_cursor.h"
 #include "printer.h"
 
 #include <QApplication>
@@ -88,10 +89,12 @@ bool ShowPrinterSetupDialog(QPrinter& printer)
 
 } // namespace
 
+// The dialog waits for the user under the arrow, also when a command shows the hourglass.
 bool TPrintDialog::Execute()
 {
     TPrinter& printer = Printer();
     bool confirmed = false;
+    const ArrowWhileWaiting arrow;
     if (PrintHandler()) confirmed = PrintHandler()(*this);
     else if (QPrinter* qtPrinter = printer.QtPrinter()) confirmed = ShowPrintDialog(*this, *qtPrinter);
     if (confirmed) printer.DeviceChanged();

@@ -81,6 +81,13 @@ void DrawRuleAtCursor(TListingContext& listing, TSpecialCanvas& SCanvas, bool dr
     DrawRuleInStyle(listing.State, SCanvas, draw, border);
 }
 
+std::int16_t FooterDepth(const TListingContext& listing, TSpecialCanvas& SCanvas)
+{
+    SCanvas.Font.Assign(*listing.Fonts.Header);
+    const bool doubleRule = listing.Options.Border == 2 || listing.Options.Border == 3;
+    return static_cast<std::int16_t>((doubleRule ? kDoubleRuleGap : 0) + kFooterTextGap + SCanvas.TextHeight("X"));
+}
+
 void TextOutRightAligned(TSpecialCanvas& SCanvas, std::int16_t x, std::int16_t y, const std::string& text)
 {
     SCanvas.TextOut(static_cast<std::int16_t>(x - SCanvas.TextWidth(text)), y, text);

@@ -35,6 +35,10 @@ void DrawPageFooter(TListingContext& listing, TSpecialCanvas& SCanvas, std::int1
 void DrawPageFooter(TListingContext& listing, TSpecialCanvas& SCanvas, std::int16_t page,
                     const std::string& leftText);
 
+// How far the footer reaches below its rule: a double rule's lower line, the gap and one
+// letter of the header font. Leaves the header font on the canvas.
+std::int16_t FooterDepth(const TListingContext& listing, TSpecialCanvas& SCanvas);
+
 // Text right-aligned so that it ends at x.
 void TextOutRightAligned(TSpecialCanvas& SCanvas, std::int16_t x, std::int16_t y, const std::string& text);
 // Text centred on the sheet.

@@ -1,5 +1,7 @@
 #include "page_geometry.h"
 
+#include "page_furniture.h"
+
 #include "scrivora/preview/special_canvas.h"
 
 #include <algorithm>
@@ -65,9 +67,11 @@ void PreparePageGeometry(TListingContext& listing, TSpecialCanvas& SCanvas)
     ComputePageGeometry(listing);
     const TInchValues& inches = listing.Inches;
     TListingState& state = listing.State;
-    // A margin of 0 (the settings' defaults) still puts text where the printer can print it.
+    // A margin of 0 (the settings' defaults) still puts text where the printer can print it;
+    // the footer's texts stand below the bottom margin, so it keeps room for them.
     const auto rightOffset = static_cast<std::int16_t>(SCanvas.PageWidth - SCanvas.PrintRight);
-    const auto bottomOffset = static_cast<std::int16_t>(SCanvas.PageHeight - SCanvas.PrintBottom);
+    const auto bottomOffset =
+        static_cast<std::int16_t>(SCanvas.PageHeight - SCanvas.PrintBottom + FooterDepth(listing, SCanvas));
     state.CursorY = std::max(SCanvas.InchesToDeviceY(static_cast<float>(inches.TopInches)), SCanvas.OffsetTop);
     state.BottomMargin = std::max(SCanvas.InchesToDeviceY(static_cast<float>(inches.BottomInches)), bottomOffset);
     state.LeftMargin = std::max(SCanvas.InchesToDeviceX(static_cast<float>(inches.LeftInches)), SCanvas.OffsetLeft);

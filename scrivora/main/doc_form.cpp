@@ -167,6 +167,8 @@ void TDocForm::CreateComponents()
     LoadGlyphs();
     ConnectLists();
     ConnectOpenCommands();
+    ConnectPageEvents();
+    ConnectListingCommands();
 }
 
 void TDocForm::CreatePrintPreviews()
@@ -465,8 +467,13 @@ void TDocForm::Index1Click()
     HelpContext(1003);
 }
 
+// Closing clears the lists and the page states: it waits until a listing run is over.
 void TDocForm::closeEvent(QCloseEvent* event)
 {
+    if (ListingRunning) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     emit Closed();

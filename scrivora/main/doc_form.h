@@ -4,8 +4,12 @@
 // scanners and listing pages share (TListingModel).
 #include <QMainWindow>
 #include <QPixmap>
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "scrivora/listing/listing_context.h"
 #include "scrivora/source/doc_settings.h"
 #include "scrivora/source/listing_model.h"
 #include "platform/open_dialog.h"
@@ -22,7 +26,9 @@ class QMenu;
 class TEdit;
 class TExplorerButton;
 class TPanel;
+class TPageInfo;
 class TPrintPreview;
+class TSpecialCanvas;
 class TVyxBmp;
 class TZEMStatusBar;
 
@@ -200,6 +206,38 @@ public:
     // The Format dialog (doc_form_format.cpp).
     void FormatBtnClick();
 
+    // The listing pages' own state, over the options and the listing model; the page event
+    // handlers give it the Format dialog's fonts and reserved words before every call
+    // (doc_form_listing.cpp).
+    TListingContext Listing{*this, *this};
+    // A listing run is going on: the commands that would change the listing or the printer
+    // are disabled until it is over.
+    bool ListingRunning = false;
+    void ConnectPageEvents();
+    void PrintPreview1BeginPrint(std::unique_ptr<TPageInfo>& Info);
+    void PrintPreview2BeginPrint(std::unique_ptr<TPageInfo>& Info);
+    void PrintPreview1EndPrint(std::unique_ptr<TPageInfo>& Info);
+    void PrintPreview2EndPrint(std::unique_ptr<TPageInfo>& Info);
+    void PrintPreview1PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas);
+    void PrintPreview2PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas);
+    void PrintPreview3PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas);
+    void PrintPreview4PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas);
+    void PrintPreview5PrintPage(std::unique_ptr<TPageInfo>& Info, TSpecialCanvas& SCanvas);
+
+    // The preview and print commands (doc_form_listing_commands.cpp).
+    void ConnectListingCommands();
+    void PickList1DblClick();
+    void PickList2DblClick();
+    void PrintUnitMenuClick();
+    void PrintProcMenuClick();
+    void PrintProjMenuClick();
+    void EntireProjMenuClick();
+    void PrintIndexCreatedClick();
+    void PrevUnitMenuClick();
+    void PrevProcMenuClick();
+    void PrevProjMenuClick();
+    void PrevIndexCreatedClick();
+
 signals:
     // Emitted once the window has closed; the program ends on it.
     void Closed();
@@ -219,6 +257,26 @@ private:
     void CreateStatusBar();
     void LoadGlyphs();
     void SetListFontStyle(bool bold);
+
+    // Listing commands' shared steps (doc_form_listing_commands.cpp).
+    std::string HighlightedUnitText() const;
+    TPrintPreview& UnitListingPreview() const;
+    void ListWholeUnit();
+    bool FillUnitListing();
+    void StartUnitListing();
+    void SetIndexItemsEnabled(bool enabled);
+    void StartRoutineList();
+    void EndWithoutIndex();
+    // Preview or Print of the component, with the window locked while it runs.
+    void RunListing(TPrintPreview& preview, void (TPrintPreview::*run)());
+    // While a run goes on (doc_form_listing.cpp).
+    void EnableChangingCommands(bool enabled);
+    void BindListingContext();
+    const TFont* PageFont(std::size_t slot, const TFont& source);
+    using TListingPageRoutine = void (*)(TListingContext&, TPageInfo&, TSpecialCanvas&);
+    void DrawListingPage(TListingPageRoutine routine, TPageInfo& Info, TSpecialCanvas& SCanvas);
+    // The pages' copies of the Format dialog's fonts, taken at every page call.
+    std::array<TFont, 7> PageFonts;
 };
 
 extern TDocForm* DocForm;

@@ -52,7 +52,11 @@ void TPreviewForm::RunPreview()
     GotoPage(CurrentPage);
     SetZoom(1.0f);
     setWindowState(Qt::WindowMaximized);
-    exec();
+    {
+        // The window waits for the user under the arrow; pagination brings the hourglass back.
+        const ArrowWhileWaiting arrow;
+        exec();
+    }
     if (!OnEndPrint) throw PrintException("End Print Function Not Assigned!");
     OnEndPrint(PageInfo);
 }

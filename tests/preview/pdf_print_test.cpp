@@ -8,47 +8,14 @@
 #include "platform/print_dialogs.h"
 #include "platform/printer.h"
 #include "support/answering_message_box.h"
+#include "support/pdf_text.h"
 
 #include <QPrinter>
-#include <QProcess>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return "<" + program.toStdString() + " failed>";
-    return process.readAllStandardOutput().toStdString();
-}
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-// The non-empty lines of each page of the PDF, as pdftotext reads them.
-std::vector<std::vector<std::string>> PdfPageLines(const QString& file)
-{
-    std::vector<std::vector<std::string>> pages;
-    const auto texts = Split(RunTool("pdftotext", {file, "-"}), '\f');
-    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {   // the text ends with a form feed
-        std::vector<std::string> lines;
-        for (const std::string& line : Split(texts[i], '\n'))
-            if (!line.empty()) lines.push_back(line);
-        pages.push_back(lines);
-    }
-    return pages;
-}
 
 class PdfPrintTest : public ::testing::Test {
 protected:
