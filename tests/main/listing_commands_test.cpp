@@ -8,6 +8,9 @@
 
 namespace {
 
+// An entry no page of the fixtures makes: what an earlier listing left in the index.
+const char* const kEarlierEntry = "earlier%procedure%elsewhere.pas%9%99";
+
 enum class Listed { WholeUnit, SelectedRoutine, Untouched };
 // How the run's window is answered: the preview closed plainly or after its Index button;
 // the print dialog confirmed or cancelled.
@@ -62,7 +65,7 @@ protected:
         DocForm->ListingLines.Clear();
         DocForm->ListingLines.Add("kept");
         DocForm->IndexEntries.Clear();
-        DocForm->IndexEntries.Add("balance%function%accounts.pas%1%13");
+        DocForm->IndexEntries.Add(kEarlierEntry);
         DocForm->IndexFields.Clear();
         DocForm->IndexFields.Add("field");
         DocForm->IndexAllowed = c.allowedBefore;
@@ -160,7 +163,8 @@ TEST_F(ListingCommands, each_command_runs_its_component_and_leaves_the_index_fla
         EXPECT_EQ(DocForm->IndexCreated, c.createdAfter);
         EXPECT_EQ(DocForm->PrevIndexCreated->isEnabled(), c.itemsAfter);
         EXPECT_EQ(DocForm->PrintIndexCreated->isEnabled(), c.itemsAfter);
-        EXPECT_EQ(DocForm->IndexEntries.Empty(), c.entriesCleared);
+        EXPECT_EQ(DocForm->IndexEntries.IndexOf(kEarlierEntry) < 0, c.entriesCleared)
+            << "the entries of an earlier listing are cleared";
         EXPECT_EQ(DocForm->IndexFields.Empty(), c.fieldsCleared);
     }
 }

@@ -6,6 +6,7 @@
 #include "scrivora/controls/status_bar.h"
 #include "scrivora/preview/print_status_form.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QPushButton>
 
@@ -81,7 +82,12 @@ TEST_F(WholeProject, cancel_stops_after_the_next_unit_is_read_and_a_new_run_prin
         EXPECT_TRUE(DocForm->PrevIndexCreated->isEnabled());
         EXPECT_TRUE(DocForm->PrintIndexCreated->isEnabled());
         EXPECT_FALSE(DocForm->IndexCreated);
-        EXPECT_TRUE(DocForm->IndexEntries.Empty());
+        EXPECT_LT(DocForm->IndexEntries.IndexOf("marker"), 0) << "the run starts a new index";
+        for (const std::string& entry : DocForm->IndexEntries.Strings())
+            EXPECT_NE(std::find_if(run.jobs.begin(), run.jobs.end(),
+                                   [&](const std::string& unit) { return entry.find("%" + unit + "%") != std::string::npos; }),
+                      run.jobs.end())
+                << entry << " comes from a unit the run printed";
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
