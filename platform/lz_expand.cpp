@@ -15,7 +15,9 @@ namespace {
 // libmspack reaches files only through this table; its "file names" are pointers to an
 // OpenDescriptor, so that it works on the descriptors the caller opened.
 struct OpenDescriptor {
-    int fd = -1;
+    explicit OpenDescriptor(int descriptor) : fd(descriptor) {}
+
+    int fd;
     std::int64_t written = 0;  // bytes taken for the file, the pending ones included
     std::int64_t limit = -1;   // bytes beyond it are dropped; -1: no limit
     bool writeFailed = false;
