@@ -4,7 +4,6 @@
 #include "pascal_text.h"
 #include "user_directories.h"
 
-#include <algorithm>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -17,13 +16,25 @@ bool UsableText(std::string_view text) { return text.find_first_of("\r\n") == st
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The alias file reads its keys and values back without the blanks at their ends.
+bool HasBlankEnd(std::string_view text) { return !text.empty() && (IsBlank(text.front()) || IsBlank(text.back())); }
+
 // A name that the alias file reads back as the key it was written as: a name holding "=",
-// or one that begins with "[" or ";", would read as another key, a section or a comment.
+// or one that begins with "[" or ";", would read as another key, a section or a comment, and
+// one with blanks at its ends as another name, so that a second item of the name it reads
+// as would add a line instead of replacing the first.
 bool UsableParameterName(std::string_view name)
 {
-    const auto first = std::find_if_not(name.begin(), name.end(), IsBlank);
-    return first != name.end() && *first != '[' && *first != ';' &&
+    return !name.empty() && !HasBlankEnd(name) && name.front() != '[' && name.front() != ';' &&
            name.find('=') == std::string_view::npos && UsableText(name);
+}
+
+// A value that the alias file reads back as written: blanks at its ends would be dropped,
+// and so would the quotes around a quoted one.
+bool UsableParameterValue(std::string_view value)
+{
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    return !HasBlankEnd(value) && !quoted && UsableText(value);
 }
 
 // "PATH:/data;OPEN MODE:READ" as its name and value pairs; nothing when an item has no
@@ -38,7 +49,7 @@ std::optional<std::vector<Parameter>> SplitParameters(std::string_view parameter
         if (colon == std::string_view::npos) return std::nullopt;
         const std::string_view name = item.substr(0, colon);
         const std::string_view value = item.substr(colon + 1);
-        if (!UsableParameterName(name) || !UsableText(value)) return std::nullopt;
+        if (!UsableParameterName(name) || !UsableParameterValue(value)) return std::nullopt;
         split.emplace_back(UpperCase(name), std::string(value));
         if (end == std::string_view::npos) break;
         parameters.remove_prefix(end + 1);
@@ -50,8 +61,7 @@ std::optional<std::vector<Parameter>> SplitParameters(std::string_view parameter
 // would not be found again, and a second alias of that name would seem not to exist.
 bool UsableAliasName(std::string_view name)
 {
-    return !name.empty() && !IsBlank(name.front()) && !IsBlank(name.back()) && UsableText(name) &&
-           name.find_first_of("[]") == std::string_view::npos;
+    return !name.empty() && !HasBlankEnd(name) && UsableText(name) && name.find_first_of("[]") == std::string_view::npos;
 }
 
 bool IsDirectory(const std::string& path)

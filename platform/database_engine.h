@@ -36,7 +36,9 @@ class DatabaseEngine {
 public:
     std::int16_t Start(const EngineStartRecord& record);
     // Parameters as "NAME:value" items separated by ";"; an empty type is the standard one.
-    // The alias is kept in the engine's configuration at once.
+    // The alias is kept in the engine's configuration at once; a later item of a name
+    // replaces an earlier one. A name or parameter that the configuration could not give back
+    // as written (blanks at its ends, a line break, a quoted value) is refused.
     std::int16_t AddAlias(std::string_view name, std::string_view type, std::string_view parameters);
     std::int16_t Stop();
 

@@ -52,9 +52,10 @@ std::string DirectoryOf(const std::string& path)
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { Load(); }
 
-TIniFile::Line TIniFile::ParseLine(std::string text)
+TIniFile::Line TIniFile::ParseLine(std::string text, std::string end)
 {
     Line line;
+    line.end = std::move(end);
     const std::string_view trimmed = Trim(text);
     if (trimmed.size() >= 2 && trimmed.front() == '[') {
         const auto close = trimmed.find(']');
@@ -83,16 +84,27 @@ void TIniFile::Load()
     const auto firstNewline = content.find('\n');
     if (firstNewline != std::string::npos && (firstNewline == 0 || content[firstNewline - 1] != '\r'))
         lineEnd_ = "\n";
+    // A line ends at a line feed; one carriage return before it belongs to the line end.
     std::size_t start = 0;
     while (start < content.size()) {
-        auto end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        std::string text = content.substr(start, end - start);
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        lines_.push_back(ParseLine(std::move(text)));
-        start = end + 1;
+        const auto feed = content.find('\n', start);
+        const std::size_t next = feed == std::string::npos ? content.size() : feed + 1;
+        std::size_t textEnd = feed == std::string::npos ? content.size() : feed;
+        if (textEnd > start && content[textEnd - 1] == '\r') --textEnd;
+        lines_.push_back(ParseLine(content.substr(start, textEnd - start), content.substr(textEnd, next - textEnd)));
+        start = next;
     }
     IndexLines();
+}
+
+TIniFile::Line TIniFile::NewLine(std::string text) const { return ParseLine(std::move(text), lineEnd_); }
+
+// The file's last line may lack a line feed; once lines follow it, it needs one.
+std::string_view TIniFile::EndWritten(std::size_t line) const
+{
+    const std::string& end = lines_[line].end;
+    if (line + 1 == lines_.size() || end.ends_with('\n')) return end;
+    return end.empty() ? std::string_view(lineEnd_) : std::string_view("\r\n");
 }
 
 void TIniFile::IndexLines()
@@ -176,23 +188,23 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     const std::string keyText = std::string(key) + "=" + std::string(value);
     auto start = FindSection(section);
     if (!start) {
-        if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(ParseLine(""));
-        lines_.push_back(ParseLine("[" + std::string(section) + "]"));
-        lines_.push_back(ParseLine(keyText));
+        if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(NewLine(""));
+        lines_.push_back(NewLine("[" + std::string(section) + "]"));
+        lines_.push_back(NewLine(keyText));
     } else {
         const std::size_t end = SectionEnd(*start);
         std::size_t insertAt = *start + 1;
         bool replaced = false;
         for (std::size_t i = *start + 1; i < end; ++i) {
             if (lines_[i].isKey && SameText(lines_[i].name, key)) {
-                lines_[i] = ParseLine(lines_[i].name + "=" + std::string(value));
+                lines_[i] = ParseLine(lines_[i].name + "=" + std::string(value), lines_[i].end);
                 replaced = true;
                 break;
             }
             if (!Trim(lines_[i].text).empty()) insertAt = i + 1;
         }
         if (!replaced)
-            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), ParseLine(keyText));
+            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), NewLine(keyText));
     }
     IndexLines();
     try {
@@ -226,7 +238,7 @@ void TIniFile::Save() const
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) throw failure;
-        for (const auto& line : lines_) out << line.text << lineEnd_;
+        for (std::size_t i = 0; i < lines_.size(); ++i) out << lines_[i].text << EndWritten(i);
         out.flush();
         if (!out) {
             std::remove(temporary.c_str());

@@ -1,7 +1,8 @@
 #pragma once
 // Private-profile (INI) files with the Windows rules: sections and keys found without regard
-// to case, values trimmed, a write changes only its key's line and keeps every other line,
-// a new section goes to the end of the file and a new key to the end of its section.
+// to case, values trimmed, a write changes only its key's line and keeps every other line
+// byte for byte (line ends included), a new section goes to the end of the file and a new
+// key to the end of its section.
 // Every write reaches the disk at once, through a new file renamed into place.
 #include <cstdint>
 #include <map>
@@ -42,13 +43,14 @@ public:
 private:
     struct Line {
         std::string text;
+        std::string end;  // the bytes that ended it in the file: CR LF, LF, or none at the end
         bool isSection = false;
         std::string name;  // section name, or key name of a key line
         bool isKey = false;
     };
     std::vector<Line> lines_;
     std::string fileName_;
-    std::string lineEnd_ = "\r\n";
+    std::string lineEnd_ = "\r\n";  // of new lines: the end of the file's first line
     // Line of the first section of each name, and of the first key of each name in it, by
     // their lower-case names: a lookup costs the same however many lines the file holds.
     std::map<std::string, std::size_t> sectionLines_;
@@ -59,5 +61,7 @@ private:
     void Save() const;
     std::optional<std::size_t> FindSection(std::string_view section) const;
     std::size_t SectionEnd(std::size_t sectionLine) const;
-    static Line ParseLine(std::string text);
+    Line NewLine(std::string text) const;
+    std::string_view EndWritten(std::size_t line) const;
+    static Line ParseLine(std::string text, std::string end);
 };

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <memory>
 #include <mspack.h>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -13,11 +15,18 @@ namespace {
 // libmspack reaches files only through this table; its "file names" are pointers to an
 // OpenDescriptor, so that it works on the descriptors the caller opened.
 struct OpenDescriptor {
-    int fd = -1;
-    std::int64_t written = 0;
-    std::int64_t limit = -1;  // bytes beyond it are dropped; -1: no limit
+    explicit OpenDescriptor(int descriptor) : fd(descriptor) {}
+
+    int fd;
+    std::int64_t written = 0;  // bytes taken for the file, the pending ones included
+    std::int64_t limit = -1;   // bytes beyond it are dropped; -1: no limit
     bool writeFailed = false;
+    // Bytes taken but not yet written: the expander hands its output over a byte at a time,
+    // and the file gets it in blocks.
+    std::string pending;
 };
+
+constexpr std::size_t kWriteBlock = 64 * 1024;
 
 OpenDescriptor* AsDescriptor(mspack_file* file) { return reinterpret_cast<OpenDescriptor*>(file); }
 
@@ -42,24 +51,31 @@ int ReadDescriptor(mspack_file* file, void* buffer, int bytes)
     return total;
 }
 
+// Writes the pending bytes; false, for good, once a write has failed.
+bool Flush(OpenDescriptor& descriptor)
+{
+    std::string_view rest = descriptor.pending;
+    while (!rest.empty() && !descriptor.writeFailed) {
+        const ssize_t put = ::write(descriptor.fd, rest.data(), rest.size());
+        if (put <= 0)
+            descriptor.writeFailed = true;
+        else
+            rest.remove_prefix(static_cast<std::size_t>(put));
+    }
+    descriptor.pending.clear();
+    return !descriptor.writeFailed;
+}
+
 int WriteDescriptor(mspack_file* file, void* buffer, int bytes)
 {
     auto* descriptor = AsDescriptor(file);
-    int wanted = bytes;
+    std::int64_t wanted = bytes;
     if (descriptor->limit >= 0 && descriptor->written + wanted > descriptor->limit)
-        wanted = static_cast<int>(descriptor->limit - descriptor->written);
-    int total = 0;
-    while (total < wanted) {
-        const ssize_t put = ::write(descriptor->fd, static_cast<char*>(buffer) + total,
-                                    static_cast<std::size_t>(wanted - total));
-        if (put <= 0) {
-            descriptor->writeFailed = true;
-            return total > 0 ? total : -1;
-        }
-        total += static_cast<int>(put);
-    }
-    descriptor->written += total;
-    return bytes;
+        wanted = descriptor->limit - descriptor->written;
+    descriptor->pending.append(static_cast<const char*>(buffer), static_cast<std::size_t>(wanted));
+    descriptor->written += wanted;
+    if (descriptor->pending.size() >= kWriteBlock) Flush(*descriptor);
+    return descriptor->writeFailed ? -1 : bytes;
 }
 
 int SeekDescriptor(mspack_file* file, off_t offset, int mode)
@@ -107,11 +123,11 @@ const char* AsName(OpenDescriptor& descriptor) { return reinterpret_cast<const c
 
 std::int64_t CopyUnchanged(OpenDescriptor& source, OpenDescriptor& target)
 {
-    char buffer[65536];
+    char buffer[kWriteBlock];
     for (;;) {
         const int got = ReadDescriptor(reinterpret_cast<mspack_file*>(&source), buffer, sizeof buffer);
         if (got < 0) return LZERROR_READ;
-        if (got == 0) return target.written;
+        if (got == 0) return Flush(target) ? target.written : LZERROR_WRITE;
         if (WriteDescriptor(reinterpret_cast<mspack_file*>(&target), buffer, got) != got)
             return LZERROR_WRITE;
     }
@@ -119,9 +135,9 @@ std::int64_t CopyUnchanged(OpenDescriptor& source, OpenDescriptor& target)
 
 // The header's length is the expanded size: the expander stops quietly at the end of a
 // shortened file, and the old compressor left a stray byte behind an empty one.
-std::int64_t ResultOfExpansion(int error, const OpenDescriptor& target, off_t expectedLength)
+std::int64_t ResultOfExpansion(int error, OpenDescriptor& target, off_t expectedLength)
 {
-    if (target.writeFailed || error == MSPACK_ERR_WRITE) return LZERROR_WRITE;
+    if (!Flush(target) || error == MSPACK_ERR_WRITE) return LZERROR_WRITE;
     if (error != MSPACK_ERR_OK || target.written != expectedLength) return LZERROR_READ;
     return target.written;
 }
@@ -186,6 +202,7 @@ std::int64_t CopyLZFile(int sourceHandle, int targetHandle)
     if (targetHandle < 0 || ::fcntl(targetHandle, F_GETFL) < 0) return LZERROR_BADOUTHANDLE;
     OpenDescriptor source{sourceHandle};
     OpenDescriptor target{targetHandle};
+    target.pending.reserve(kWriteBlock);
     if (!StartsCompressed(sourceHandle)) return CopyUnchanged(source, target);
     msszdd_decompressor* decompressor = Started().get();
     msszddd_header* header = decompressor->open(decompressor, AsName(source));

@@ -53,7 +53,11 @@ void InstallSteps::set_bde_alias(const std::string& aliasName, const std::string
                "to set this alias (" + aliasName + ")");
         return;
     }
-    Inform(AliasResultText(engine.AddAlias(aliasName, "", parameters), aliasName));
+    // The engine's items are separated by ";": a directory holding one would reach it as the
+    // directory's first part and parameters of its own.
+    const bool pathFits = aliasPath.find(';') == std::string::npos;
+    const std::int16_t result = pathFits ? engine.AddAlias(aliasName, "", parameters) : kEngineInvalidAlias;
+    Inform(AliasResultText(result, aliasName));
     if (engine.Stop() != kEngineOk)
         Inform("Error closing Database Engine. Alias probably set, but exit and restart Windows for security.");
 }

@@ -59,7 +59,7 @@ bool IsSameFile(const std::string& sourcePath, const std::string& targetPath)
 
 DiskOutcome InstallSteps::find_disk_file(const std::string& path)
 {
-    const std::string onMedium = !path.empty() && path.front() == '/' ? path : target_.medium_dir + "/" + path;
+    const std::string onMedium = medium_file_path(target_.medium_dir, path);
     if (!IsFile(onMedium)) {
         ++state_.current_disk;
         for (;;) {

@@ -39,8 +39,8 @@ void InstallSteps::write_ini_entry(const std::string& fileName, const std::strin
     const auto equals = entryText.find('=');
     const std::string key = equals == std::string::npos ? "" : entryText.substr(0, equals);
     const std::string value = equals == std::string::npos ? entryText : entryText.substr(equals + 1);
-    // A line without a key or outside any section could never be read back.
-    if (section.empty() || key.empty()) return;
+    // A section text with no name between its ends names no section: nothing is written.
+    if (section.empty()) return;
     TIniFile ini(IniFilePath(expand_macros(fileName)));
     ini.WriteString(section, expand_macros(key), expand_macros(value));
 }

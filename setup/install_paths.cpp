@@ -1,5 +1,6 @@
 #include "install_paths.h"
 
+#include "platform/file_names.h"
 #include "platform/user_directories.h"
 
 #include <algorithm>
@@ -28,6 +29,15 @@ std::string install_directory(std::string_view destination)
 std::string item_path(std::string_view destination, std::string_view fileName)
 {
     return JoinPath(WithSlashes(destination), WithSlashes(fileName));
+}
+
+std::string medium_file_path(std::string_view mediumDir, std::string_view name)
+{
+    if (HasDriveLetter(name))
+        name.remove_prefix(2);
+    else if (!name.empty() && name.front() == '/')
+        return std::string(name);
+    return JoinPath(std::string(mediumDir), WithSlashes(name));
 }
 
 bool IsBareFileName(std::string_view name)

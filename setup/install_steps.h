@@ -36,7 +36,7 @@ public:
     void show_progress(std::string_view action, int position);
 
     bool copy_files();
-    // path: a file on the medium; a relative path is taken from the medium's directory.
+    // path: a file on the medium, as medium_file_path finds it; the prompt shows it as given.
     DiskOutcome find_disk_file(const std::string& path);
     bool copy_one_file(const std::string& sourcePath, const std::string& targetPath);
 

@@ -2,18 +2,17 @@
 // directory current when it starts) names, from its full-screen main window.
 #include "dir_select.h"
 #include "main_form.h"
+#include "medium_directory.h"
 #include "platform/application.h"
-#include "platform/pascal_text.h"
 #include "progress_form.h"
 
-#include <QDir>
 #include <QScreen>
 
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QX Setup Program"));
-    const std::string medium = PathFromQt(QDir::currentPath());
+    const std::string medium = TakeSetupMedium();
 
     TfrmMain frmMain(medium);
     // Kept above the full-screen window by being its transient windows.

@@ -37,7 +37,7 @@ TEST_F(DatabaseEngineTest, alias_is_kept_once_and_a_second_one_of_that_name_exis
     Configure(engineDirectory);
     DatabaseEngine engine;
     ASSERT_EQ(engine.Start(record), kEngineOk);
-    EXPECT_EQ(engine.AddAlias("MYDATA", "", "PATH:/opt/app/data; open mode:READ"), kEngineOk);
+    EXPECT_EQ(engine.AddAlias("MYDATA", "", "PATH:/old;open mode:READ;path:/opt/app/data"), kEngineOk);
     EXPECT_EQ(engine.AddAlias("mydata", "", "PATH:/elsewhere"), kEngineAliasExists);
     EXPECT_EQ(engine.Stop(), kEngineOk);
 
@@ -45,6 +45,8 @@ TEST_F(DatabaseEngineTest, alias_is_kept_once_and_a_second_one_of_that_name_exis
     EXPECT_EQ(aliases.ReadString("MYDATA", "TYPE", ""), "STANDARD");
     EXPECT_EQ(aliases.ReadString("MYDATA", "PATH", ""), "/opt/app/data");
     EXPECT_EQ(aliases.ReadString("MYDATA", "OPEN MODE", ""), "READ");
+    EXPECT_EQ(aliases.ReadSectionKeys("MYDATA"), (std::vector<std::string>{"TYPE", "PATH", "OPEN MODE"}))
+        << "a second item of a name replaces the first";
 }
 
 TEST_F(DatabaseEngineTest, unusable_alias_definitions_are_refused)
@@ -54,7 +56,8 @@ TEST_F(DatabaseEngineTest, unusable_alias_definitions_are_refused)
     DatabaseEngine engine;
     ASSERT_EQ(engine.Start(record), kEngineOk);
     // Each of these would be kept as something else: no section, another section, another
-    // key, a comment, or a section that the next look for that name does not find.
+    // key, a comment, a section that the next look for that name does not find, or a key or
+    // value that reads back without its blanks or quotes.
     const struct {
         std::string name;
         std::string parameters;
@@ -64,6 +67,8 @@ TEST_F(DatabaseEngineTest, unusable_alias_definitions_are_refused)
         {"A", "PATH:/x; ;KEY:y"}, {"A", "PATH=/x:y"},           {"A", ";PATH:/x"},
         {"A", "PATH:/x\r\n[B]"},  {"A", "PATH:/x;\nK:y"},       {"MYDATA ", "PATH:/x"},
         {"\tMYDATA", "PATH:/x"}, {"\t", "PATH:/x"},
+        {"A", "PATH: /x"},        {"A", "PATH:/x\t"},           {"A", "PATH:\"/x\""},
+        {"A", " PATH:/x"},        {"A", "PATH :/x"},            {"A", "PATH:/x;OPEN MODE :READ"},
     };
     for (const auto& [name, parameters] : refused)
         EXPECT_EQ(engine.AddAlias(name, "", parameters), kEngineInvalidAlias) << name << " / " << parameters;

@@ -56,6 +56,30 @@ TEST_F(IniFileTest, write_changes_only_its_own_line)
     EXPECT_EQ(ReadFileBytes(path), "; kept comment\n[Main]\nstyle=1\nUnknown=keep me\nHint=1\n\n[Other]\nX=1\n");
 }
 
+TEST_F(IniFileTest, write_keeps_every_other_line_with_its_own_line_end)
+{
+    const struct {
+        const char* label;
+        const char* before;
+        const char* section;
+        const char* key;
+        const char* after;
+    } cases[] = {
+        {"first line LF, a value ending in CR", "[A]\nk=v\r\r\nx=1\n", "A", "x", "[A]\nk=v\r\r\nx=2\n"},
+        {"first line CR LF, a line ending in LF", "[A]\r\nk=v\nx=1\r\n", "A", "x", "[A]\r\nk=v\nx=2\r\n"},
+        {"written line keeps its end", "[A]\nx=1\r\ny=1\n", "A", "x", "[A]\nx=2\r\ny=1\n"},
+        {"last line without end gets one", "[A]\r\nk=v", "A", "x", "[A]\r\nk=v\r\nx=2\r\n"},
+        {"last line ending in CR alone", "[A]\nk=v\r", "A", "x", "[A]\nk=v\r\nx=2\n"},
+        {"new section after a last line without end", "[A]\nk=v", "B", "x", "[A]\nk=v\n\n[B]\nx=2\n"},
+        {"written last line without end", "[A]\nx=1", "A", "x", "[A]\nx=2"},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(path, c.before);
+        TIniFile(path).WriteString(c.section, c.key, "2");
+        EXPECT_EQ(ReadFileBytes(path), c.after) << c.label;
+    }
+}
+
 TEST_F(IniFileTest, unwritable_file_reports_its_path_and_stays_unchanged)
 {
     WriteFileBytes(path, "[Main]\nStyle=0\n");

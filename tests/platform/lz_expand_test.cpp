@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +103,54 @@ TEST_F(LzExpandTest, compressed_files_expand_to_the_original_bytes)
         EXPECT_EQ(result, static_cast<std::int64_t>(content.size())) << label;
         EXPECT_EQ(expanded, content) << label;
     }
+}
+
+// The number of write calls a copy makes, seen as the records of a packet socket, which
+// keeps each write a record of its own; and the bytes they carry.
+std::pair<int, std::string> WritesOfCopy(const std::string& source)
+{
+    int sockets[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets) != 0) return {-1, ""};
+    std::pair<int, std::string> seen{0, ""};
+    std::thread reader([&] {
+        std::string record(1 << 20, '\0');
+        for (ssize_t got; (got = ::recv(sockets[1], record.data(), record.size(), 0)) > 0; ++seen.first)
+            seen.second.append(record, 0, static_cast<std::size_t>(got));
+    });
+    const int in = ::open(source.c_str(), O_RDONLY);
+    const std::int64_t result = CopyLZFile(in, sockets[0]);
+    ::close(in);
+    ::shutdown(sockets[0], SHUT_WR);
+    reader.join();
+    ::close(sockets[0]);
+    ::close(sockets[1]);
+    if (result != static_cast<std::int64_t>(seen.second.size())) seen.first = -1;
+    return seen;
+}
+
+TEST_F(LzExpandTest, output_is_written_in_blocks_not_byte_by_byte)
+{
+    const std::string content = RandomBytes(1'000'000, 5);
+    WriteFileBytes(Path("PLAIN.DAT"), content);
+    for (const std::string& source : {Compress(content, "DATA.BI_", 'N'), Path("PLAIN.DAT")}) {
+        const auto [writes, bytes] = WritesOfCopy(source);
+        EXPECT_EQ(bytes, content) << source;
+        EXPECT_GT(writes, 0) << source;
+        EXPECT_LE(writes, 64) << source << ": one write per 16 KB at the most";
+    }
+}
+
+TEST_F(LzExpandTest, write_failure_in_the_last_block_is_reported)
+{
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    WriteFileBytes(Path("PLAIN.DAT"), "small");
+    for (const std::string& source : {Compress("small", "DATA.BI_", 'N'), Path("PLAIN.DAT")}) {
+        const int in = ::open(source.c_str(), O_RDONLY);
+        EXPECT_EQ(CopyLZFile(in, full), LZERROR_WRITE) << source;
+        ::close(in);
+    }
+    ::close(full);
 }
 
 TEST_F(LzExpandTest, plain_files_are_copied_unchanged)

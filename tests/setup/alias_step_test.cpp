@@ -57,6 +57,21 @@ TEST_F(AliasStepTest, engine_that_cannot_start_and_refused_alias_are_reported)
                                                      "the BDE Config utility in order to set this alias (MYDATA)"});
 }
 
+TEST_F(AliasStepTest, directory_the_alias_file_cannot_hold_as_written_is_refused)
+{
+    for (const char* definition : {"MYDATA, /opt/DATA,", "MYDATA,/opt/DATA ,", "MYDATA,/opt/DATA;OPEN MODE:READ,",
+                                   "MYDATA,/opt/a;b,"}) {
+        shown.clear();
+        state.alias_list.Clear();
+        state.alias_list.Add(definition);
+        Steps().insert_alias();
+        EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Alias MYDATA was not set due to an undefined error. "
+                                                         "Contact your software supplier for more information."})
+            << definition;
+    }
+    EXPECT_TRUE(TIniFile(engine + "/aliases.ini").ReadSections().empty());
+}
+
 TEST_F(AliasStepTest, switch_off_or_empty_list_registers_nothing)
 {
     state.alias_list.Add("");

@@ -2,6 +2,7 @@
 // and plain files, a program group of two items, three INI entries, one alias and one task.
 #include "setup/dir_select.h"
 #include "setup/main_form.h"
+#include "setup/medium_directory.h"
 #include "setup/progress_form.h"
 
 #include "install_fixture.h"
@@ -15,6 +16,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,6 +49,37 @@ void MakeExecutable(const std::string& path)
 {
     QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// The installer's three windows on a medium, made in the program's order; the destination
+// dialog is answered with OK.
+struct InstallerWindows {
+    TfrmMain frmMain;
+    TfrmDirSelect frmDirSelect;
+    TfrmProgress frmProgress;
+
+    explicit InstallerWindows(const std::string& mediumDir)
+        : frmMain(mediumDir), frmDirSelect(mediumDir, &frmMain), frmProgress(frmMain.state, &frmMain)
+    {
+        frmMain.UseDialogs(frmDirSelect, frmProgress);
+    }
+
+    // True when the installer ended by itself, closing its main window.
+    bool RunToEnd()
+    {
+        QTimer pressOk;
+        QObject::connect(&pressOk, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() != &frmDirSelect) return;
+            pressOk.stop();
+            frmDirSelect.btnOK->click();
+        });
+        pressOk.start(10);
+        frmMain.show();
+        const QDeadlineTimer deadline(30'000);
+        while (frmMain.isVisible() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return !frmMain.isVisible();
+    }
+};
 
 class EndToEnd : public InstallTest {
 protected:
@@ -88,21 +123,8 @@ protected:
 TEST_F(EndToEnd, two_disk_installation_puts_everything_in_place)
 {
     answer = [this](const MessageBoxRequest& request) { return Answer(request); };
-    TfrmMain frmMain(medium.Dir());
-    TfrmDirSelect frmDirSelect(medium.Dir(), &frmMain);
-    TfrmProgress frmProgress(frmMain.state, &frmMain);
-    frmMain.UseDialogs(frmDirSelect, frmProgress);
-    QTimer pressOk;
-    QObject::connect(&pressOk, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != &frmDirSelect) return;
-        pressOk.stop();
-        frmDirSelect.btnOK->click();
-    });
-    pressOk.start(10);
-    frmMain.show();
-    const QDeadlineTimer deadline(30'000);
-    while (frmMain.isVisible() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(frmMain.isVisible());
+    InstallerWindows installer(medium.Dir());
+    ASSERT_TRUE(installer.RunToEnd());
 
     EXPECT_EQ(ShownTexts(),
               (std::vector<std::string>{
@@ -110,8 +132,8 @@ TEST_F(EndToEnd, two_disk_installation_puts_everything_in_place)
                   "Setup is now ready to begin the installation. Click OK to start, or CANCEL to quit setup.",
                   "File " + medium.Path("DATA.DA_") + " not found. Insert disk 2 and click OK. Click CANCEL to quit setup",
                   "Alias MYDATA set successfully.", "Installation successful. Click OK to quit setup."}));
-    EXPECT_EQ(frmProgress.windowTitle(), "Install Progress - Disk 2");
-    EXPECT_FALSE(frmProgress.isVisible());
+    EXPECT_EQ(installer.frmProgress.windowTitle(), "Install Progress - Disk 2");
+    EXPECT_FALSE(installer.frmProgress.isVisible());
 
     EXPECT_EQ(ReadFileBytes(Installed("APP.EXE")), program);
     EXPECT_EQ(ReadFileBytes(Installed("README.TXT")), "Read me\r\n");
@@ -133,6 +155,68 @@ TEST_F(EndToEnd, two_disk_installation_puts_everything_in_place)
     EXPECT_EQ(TIniFile(Installed("APP.INI")).ReadString("Setup", "Home", ""), Destination());
     EXPECT_EQ(TIniFile(engine + "/aliases.ini").ReadString("MYDATA", "PATH", ""), Destination() + "/DATA");
     EXPECT_EQ(ReadFileBytes(marks), "ran\n");
+}
+
+// Puts the working directory back however the test ends.
+class KeptWorkingDirectory {
+public:
+    ~KeptWorkingDirectory() { fs::current_path(saved_); }
+
+private:
+    fs::path saved_ = fs::current_path();
+};
+
+bool IsInside(const fs::path& path, const fs::path& directory)
+{
+    const auto [end, _] = std::mismatch(directory.begin(), directory.end(), path.begin(), path.end());
+    return end == directory.end();
+}
+
+// What of the process lies in the directory: its working directory and its open files.
+std::vector<std::string> HeldInside(const fs::path& directory)
+{
+    std::vector<std::string> held;
+    if (IsInside(fs::current_path(), directory)) held.push_back("working directory " + fs::current_path().string());
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(fd.path(), error);
+        if (!error && IsInside(target, directory)) held.push_back("open file " + target.string());
+    }
+    return held;
+}
+
+// A removable medium: setup is started in the first disk's directory, and while the prompt
+// for disk 2 is open that disk is unmounted and the second mounted at the same place.
+TEST_F(EndToEnd, second_disk_mounted_in_place_of_the_first_at_the_prompt_is_read_afresh)
+{
+    const KeptWorkingDirectory kept;
+    fs::current_path(medium.Dir());
+    const std::string mediumDir = TakeSetupMedium();
+    EXPECT_EQ(fs::path(mediumDir), fs::canonical(medium.Dir()));
+
+    QTemporaryDir unmounted;
+    std::vector<std::string> heldAtPrompt;
+    int prompts = 0;
+    answer = [&](const MessageBoxRequest& request) {
+        if (request.text.rfind("File ", 0) == 0 && ++prompts == 1) {
+            heldAtPrompt = HeldInside(mediumDir);
+            fs::rename(mediumDir, unmounted.filePath("disk1").toStdString());
+            fs::create_directory(mediumDir);
+            for (const auto& file : fs::directory_iterator(disk2.path().toStdString()))
+                fs::copy_file(file.path(), fs::path(mediumDir) / file.path().filename());
+        }
+        if (request.text.rfind("That directory already exists", 0) == 0) return int(IDYES);
+        return int(IDOK);
+    };
+    InstallerWindows installer(mediumDir);
+    ASSERT_TRUE(installer.RunToEnd());
+
+    EXPECT_EQ(heldAtPrompt, std::vector<std::string>{}) << "the first disk could not be unmounted";
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(ShownTexts().back(), "Installation successful. Click OK to quit setup.");
+    EXPECT_EQ(ReadFileBytes(Installed("APP.EXE")), program);
+    EXPECT_EQ(ReadFileBytes(Installed("DATA.DAT")), data);
+    EXPECT_EQ(ReadFileBytes(marks), "ran\n") << "the task ran from the second disk";
 }
 
 } // namespace

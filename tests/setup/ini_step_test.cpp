@@ -43,9 +43,19 @@ TEST_F(IniStepTest, destination_with_final_slash_gives_the_same_install_director
     EXPECT_EQ(Value(config.File("WIN.INI"), "Setup", "Path"), Destination() + "/DATA");
 }
 
-TEST_F(IniStepTest, entries_that_could_not_be_read_back_are_not_written)
+TEST_F(IniStepTest, entry_without_equals_sign_is_the_value_of_the_empty_key)
 {
-    Add("WIN.INI", "[Setup]", {"", "NoEquals", "=value only", "Good=1"});
+    Add("WIN.INI", "[Setup]", {"NoEquals %I", "Good=1"});
+    Add("WIN.INI", "[Other]", {"=value only"});
+    Steps().update_ini_files();
+    EXPECT_EQ(ReadFileBytes(config.File("WIN.INI")),
+              "[Setup]\r\n=NoEquals " + Destination() + "\r\nGood=1\r\n\r\n[Other]\r\n=value only\r\n");
+    EXPECT_EQ(Value(config.File("WIN.INI"), "Setup", ""), "NoEquals " + Destination());
+}
+
+TEST_F(IniStepTest, empty_entries_and_entries_without_a_section_or_file_are_not_written)
+{
+    Add("WIN.INI", "[Setup]", {"", "Good=1"});
     Add("WIN.INI", "[]", {"Lost=1"});
     Add("", "[Setup]", {"Nameless=1"});
     Steps().update_ini_files();

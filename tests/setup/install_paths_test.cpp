@@ -23,6 +23,23 @@ TEST(InstallPaths, only_bare_names_stay_inside_their_directory)
     EXPECT_FALSE(IsBareFileName(std::string_view("A\0B", 3)));
 }
 
+TEST(InstallPaths, drive_letter_names_the_medium_and_other_names_keep_their_place)
+{
+    const struct {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"A:EXACT4K.BI_", "/media/disk/EXACT4K.BI_"},
+        {"b:\\DATA\\X.DAT", "/media/disk/DATA/X.DAT"},
+        {"A:/X.DAT", "/media/disk/X.DAT"},
+        {"SUB\\X.DAT", "/media/disk/SUB/X.DAT"},
+        {"\\X.DAT", "/media/disk/X.DAT"},
+        {"X.DAT", "/media/disk/X.DAT"},
+        {"/opt/APP/X.DAT", "/opt/APP/X.DAT"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(medium_file_path("/media/disk", c.name), c.path) << c.name;
+}
+
 TEST(GroupCommands, commands_are_the_exact_texts_and_quote_only_what_needs_it)
 {
     EXPECT_EQ(CreateGroupCommand("My App"), "[CreateGroup(My App)]\r\n");

@@ -61,6 +61,20 @@ TEST_F(TaskStepTest, missing_extra_file_prompts_with_its_name_and_ignore_or_canc
     EXPECT_FALSE(QFile::exists(QString::fromStdString(medium.Path("marks.txt"))));
 }
 
+TEST_F(TaskStepTest, extra_file_named_with_the_installer_drive_is_found_on_the_medium)
+{
+    Tasks({"mark.sh ran"}, "A:DISK2.DAT");
+    int prompts = 0;
+    answer = [&](const MessageBoxRequest&) {
+        medium.Write("DISK2.DAT", "disk two");
+        return ++prompts < 3 ? int(IDOK) : int(IDCANCEL);
+    };
+    EXPECT_TRUE(Steps().spawn_tasks());
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"File A:DISK2.DAT not found. Insert disk 2 and click OK. "
+                                                     "Click CANCEL to quit setup"});
+    EXPECT_EQ(ReadFileBytes(medium.Path("marks.txt")), "ran\n");
+}
+
 TEST_F(TaskStepTest, switch_off_or_no_extra_file_named_needs_no_prompt)
 {
     Tasks({"mark.sh once"}, "");
