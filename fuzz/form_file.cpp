@@ -1,8 +1,8 @@
 // Binary form files: the conversion into the text form, then the scan of that text into
 // logical lines and the object list.
 #include "fuzz_support.h"
-#include "scrivora/main/form_converter.h"
-#include "scrivora/main/form_scanner.h"
+#include "scrivora/source/form_converter.h"
+#include "scrivora/source/form_scanner.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Project files: the lines kept for the listing and the unit files they name, with the
 // paths the unit list shows for them.
 #include "fuzz_support.h"
-#include "scrivora/main/project_parser.h"
+#include "scrivora/source/project_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -23,7 +23,7 @@ program="$top/build-fuzz/fuzz/fuzz_$target"
 [ -x "$program" ] || { echo "no fuzz target $target" >&2; exit 2; }
 seeds="$fuzz/seeds/$target"
 case $target in
-  unit_scanner|project_parser) seeds="$top/tests/main/fixtures" ;;
+  unit_scanner|project_parser) seeds="$top/tests/source/fixtures" ;;
 esac
 mkdir -p "$fuzz/corpus/$target" "$fuzz/crashes/$target" "$fuzz/logs"
 log="$fuzz/logs/$target.log"

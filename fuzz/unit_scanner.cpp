@@ -2,7 +2,7 @@
 // first byte chooses the options (lower case, "begin" on lines of its own).
 #include "fuzz_support.h"
 #include "platform/text_file.h"
-#include "scrivora/main/unit_scanner.h"
+#include "scrivora/source/unit_scanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
