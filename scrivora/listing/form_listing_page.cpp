@@ -104,7 +104,7 @@ private:
         state_.CursorX = form_.LineX;
         if (objectLine) BlankRowBeforeObject();
         DrawWords();
-        state_.CursorY = static_cast<std::int16_t>(state_.CursorY + state_.LineHeight);
+        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
         form_.LineX = form_.NextLineX;
     }
 
@@ -136,7 +136,7 @@ private:
     {
         const std::int16_t count = state_.WordCount;
         bool objectLine = false;
-        bool inText = false;          // between the quotes of a text on this line
+        bool inText = form_.InQuote;  // between the quotes of a text, one carried in included
         bool afterOpeningBrace = false;
         for (std::int16_t w = 0; w <= count; ++w) {
             const std::string lw = w < count ? LowerCase(Word(w).Text) : std::string();
@@ -196,7 +196,7 @@ private:
         if (state_.CursorY <= bodyTop_ ||
             state_.CursorY >= canvas_.PageHeight - state_.BottomMargin - canvas_.TextHeight("X"))
             return;
-        state_.CursorY = static_cast<std::int16_t>(state_.CursorY + state_.LineHeight);
+        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
         if (options_.LineNo == 1) DrawRowNumber();
     }
 
@@ -221,10 +221,10 @@ private:
                 state_.CursorX = std::max(state_.CursorX, EqualsColumn(form_.LineX));
             const std::string word = slot.Text + " ";
             if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, word);
-            state_.CursorX = static_cast<std::int16_t>(state_.CursorX + canvas_.TextWidth(word));
+            state_.CursorX = Advanced(state_.CursorX, canvas_.TextWidth(word));
             if (w + 1 < count && state_.CursorX + canvas_.TextWidth(Word(w + 1).Text + " ") > state_.RightEdge) {
                 state_.CursorX = form_.LineX;
-                state_.CursorY = static_cast<std::int16_t>(state_.CursorY + state_.LineHeight);
+                state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
                 if (options_.LineNo == 1) DrawRowNumber();
             }
         }

@@ -96,15 +96,15 @@ public:
             canvas_.TextOut(state_.LeftMargin, state_.CursorY, listing_.Model.MainFileName.str());
             TextOutRightAligned(canvas_, columns_.pageEdge, state_.CursorY, "Index");
         }
-        state_.CursorY = static_cast<std::int16_t>(state_.CursorY + canvas_.TextHeight("X"));
+        state_.CursorY = Advanced(state_.CursorY, canvas_.TextHeight("X"));
         DrawRuleAtCursor(listing_, canvas_, draw_, IndexRuleStyle(listing_.Options.Border));
-        state_.CursorY = static_cast<std::int16_t>(state_.CursorY + 8);
+        state_.CursorY = Advanced(state_.CursorY, 8);
         if (draw_) {
             canvas_.TextOut(columns_.unitFile, state_.CursorY, "Unit");
             if (listing_.Options.LineNo == 1) canvas_.TextOut(columns_.lineTitle, state_.CursorY, "Line");
             TextOutRightAligned(canvas_, columns_.pageEdge, state_.CursorY, "Page");
         }
-        state_.CursorY = static_cast<std::int16_t>(state_.CursorY + 2 * state_.LineHeight);
+        state_.CursorY = Advanced(state_.CursorY, 2 * state_.LineHeight);
     }
 
     // Every page opens with the letter heading of its first entry; an entry equal to the one
@@ -139,7 +139,7 @@ private:
         if (!letter.empty() && LowerCase(letter) != LowerCase(lastLetter_)) {
             canvas_.Font.Assign(*listing_.Fonts.Header);
             if (draw_) canvas_.TextOut(state_.LeftMargin, state_.CursorY, UpperCase(letter));
-            state_.CursorY = static_cast<std::int16_t>(state_.CursorY + state_.LineHeight);
+            state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
             lastLetter_ = letter;
         }
         canvas_.Font.Assign(*listing_.Fonts.Base);
@@ -151,7 +151,7 @@ private:
                 TextOutRightAligned(canvas_, columns_.lineEdge, state_.CursorY, entry.line);
             TextOutRightAligned(canvas_, columns_.pageEdge, state_.CursorY, entry.page);
         }
-        state_.CursorY = static_cast<std::int16_t>(state_.CursorY + state_.LineHeight);
+        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
         previous_ = text;
     }
 

@@ -10,6 +10,7 @@
 #include "platform/short_text.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,13 @@ inline constexpr std::size_t kWordSlotCount = 257;
 struct TInchValues {
     double TopInches = 0, BottomInches = 0, LeftInches = 0, RightInches = 0, IndentInches = 0;
 };
+
+// A position moved by amount, held at the ends of the 16-bit range: rows that run past the
+// sheet stay past it instead of wrapping round onto it.
+inline std::int16_t Advanced(std::int16_t position, int amount)
+{
+    return static_cast<std::int16_t>(std::clamp(position + amount, -32768, 32767));
+}
 
 // The listing state every page routine shares, in printer units.
 struct TListingState {

@@ -20,7 +20,7 @@ void RuleLine(TListingState& state, TSpecialCanvas& SCanvas, std::int16_t width,
 
 void SecondRuleLine(TListingState& state, TSpecialCanvas& SCanvas, std::int16_t width, bool draw)
 {
-    state.CursorY = static_cast<std::int16_t>(state.CursorY + kDoubleRuleGap);
+    state.CursorY = Advanced(state.CursorY, kDoubleRuleGap);
     if (draw) SCanvas.MoveTo(state.LeftMargin, state.CursorY);
     RuleLine(state, SCanvas, width, draw);
 }
@@ -104,9 +104,9 @@ void DrawHeaderBlock(TListingContext& listing, TSpecialCanvas& SCanvas, bool dra
     TListingState& state = listing.State;
     SCanvas.SetFont(*listing.Fonts.Header);
     if (draw) drawItems();
-    state.CursorY = static_cast<std::int16_t>(state.CursorY + SCanvas.TextHeight("X"));
+    state.CursorY = Advanced(state.CursorY, SCanvas.TextHeight("X"));
     DrawRuleAtCursor(listing, SCanvas, draw);
-    state.CursorY = static_cast<std::int16_t>(state.CursorY + 2 * state.LineHeight);
+    state.CursorY = Advanced(state.CursorY, 2 * state.LineHeight);
 }
 
 void DrawPageHeader(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw)
@@ -140,7 +140,7 @@ void DrawPageFooter(TListingContext& listing, TSpecialCanvas& SCanvas, std::int1
     SCanvas.SetFont(*listing.Fonts.Header);
     const std::string date = ListingDateText(listing);
     DrawRuleAtCursor(listing, SCanvas, true);
-    state.CursorY = static_cast<std::int16_t>(state.CursorY + kFooterTextGap);
+    state.CursorY = Advanced(state.CursorY, kFooterTextGap);
     const std::string pageLabel = "Page " + IntToStr(page);
     const auto item = [&](std::int16_t choice) {
         if (choice == 3) return pageLabel;

@@ -30,14 +30,14 @@ void LayOutLine(TListingContext& listing, TSpecialCanvas& SCanvas, const std::st
     for (std::int16_t k = 0; k < state.WordCount; ++k) {
         const std::string word = state.WordSlots[static_cast<std::size_t>(k)].Text + " ";
         if (draw) SCanvas.TextOut(state.CursorX, state.CursorY, word);
-        state.CursorX = static_cast<std::int16_t>(state.CursorX + SCanvas.TextWidth(word));
+        state.CursorX = Advanced(state.CursorX, SCanvas.TextWidth(word));
         if (k + 1 < state.WordCount &&
             state.CursorX + SCanvas.TextWidth(state.WordSlots[static_cast<std::size_t>(k + 1)].Text + " ") > state.RightEdge) {
             state.CursorX = state.LeftMargin;
-            state.CursorY = static_cast<std::int16_t>(state.CursorY + state.LineHeight);
+            state.CursorY = Advanced(state.CursorY, state.LineHeight);
         }
     }
-    state.CursorY = static_cast<std::int16_t>(state.CursorY + state.LineHeight);
+    state.CursorY = Advanced(state.CursorY, state.LineHeight);
 }
 
 void LayOutFooter(TListingContext& listing, TSpecialCanvas& SCanvas)
@@ -46,7 +46,7 @@ void LayOutFooter(TListingContext& listing, TSpecialCanvas& SCanvas)
     state.CursorY = static_cast<std::int16_t>(SCanvas.PageHeight - state.BottomMargin);
     SCanvas.SetFont(*listing.Fonts.Header);
     DrawRuleAtCursor(listing, SCanvas, true);
-    state.CursorY = static_cast<std::int16_t>(state.CursorY + 8);
+    state.CursorY = Advanced(state.CursorY, 8);
     SCanvas.TextOut(state.LeftMargin, state.CursorY, "Project Listing");
 }
 

@@ -46,11 +46,11 @@ void LayOutItem(TListingContext& listing, TSpecialCanvas& SCanvas, const std::st
         SCanvas.Font.Assign(slot.Style == wsReserved ? *listing.Fonts.Reserve : *listing.Fonts.Base);
         const std::string word = slot.Text + " ";
         if (draw) SCanvas.TextOut(state.CursorX, state.CursorY, word);
-        state.CursorX = static_cast<std::int16_t>(state.CursorX + SCanvas.TextWidth(word));
+        state.CursorX = Advanced(state.CursorX, SCanvas.TextWidth(word));
         if (k + 1 < state.WordCount &&
             state.CursorX + SCanvas.TextWidth(state.WordSlots[static_cast<std::size_t>(k + 1)].Text + " ") > state.RightEdge) {
             state.CursorX = static_cast<std::int16_t>(state.LeftMargin + SCanvas.TextWidth(state.WordSlots[0].Text + "   "));
-            state.CursorY = static_cast<std::int16_t>(state.CursorY + state.LineHeight);
+            state.CursorY = Advanced(state.CursorY, state.LineHeight);
         }
     }
 }
@@ -74,7 +74,7 @@ void PrintPreview4PrintPage(TListingContext& listing, TPageInfo& Info, TSpecialC
         // A page takes at least one item, so a sheet too short for any still moves on.
         while (state.CurrentLine < layout.LineCount && (state.CurrentLine == first || BodyRowFits(listing, SCanvas))) {
             LayOutItem(listing, SCanvas, items[static_cast<std::size_t>(state.CurrentLine)], draw);
-            state.CursorY = static_cast<std::int16_t>(state.CursorY + state.LineHeight);
+            state.CursorY = Advanced(state.CursorY, state.LineHeight);
             ++state.CurrentLine;
         }
         ReserveFooter(listing);

@@ -31,8 +31,6 @@ enum PageStateArray : std::size_t {
     SavedInDeclaration
 };
 
-std::int16_t Add16(std::int16_t a, int b) { return static_cast<std::int16_t>(a + b); }
-
 std::string_view FirstWord(std::string_view text) { return text.substr(0, text.find(' ')); }
 
 // How a line ended: it is done, it ended the page, or it ended the page before words of its
@@ -221,7 +219,7 @@ LineEnd UnitPage::LayOutLine(const std::string& line, std::int16_t resumeAt)
         DrawWords();
         SeparatorRow();
         unit_.BlockOpened = unit_.BlockClosed = false;
-        state_.CursorY = Add16(state_.CursorY, state_.LineHeight);
+        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
     }
     unit_.LineX = unit_.NextLineX;
     if (end.resumeAt == 0) ++state_.CurrentLine;
@@ -258,7 +256,7 @@ void UnitPage::BreakPage()
 {
     const std::int16_t letter = canvas_.TextHeight("X");
     while (state_.CursorY + letter < canvas_.PageHeight - state_.BottomMargin - letter)
-        state_.CursorY = Add16(state_.CursorY, state_.LineHeight);
+        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
 }
 
 bool UnitPage::RowFitsAboveFooter() const
@@ -272,7 +270,7 @@ void UnitPage::GapRow()
     if (!unit_.GapBefore) return;
     unit_.GapBefore = false;
     if (!RowFitsAboveFooter()) return;
-    state_.CursorY = Add16(state_.CursorY, state_.LineHeight);
+    state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
     if (options_.LineNo == 1) NumberedRow();
 }
 
@@ -289,7 +287,7 @@ void UnitPage::NumberedRow()
 void UnitPage::NewRow()
 {
     state_.CursorX = unit_.LineX;
-    state_.CursorY = Add16(state_.CursorY, state_.LineHeight);
+    state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
     if (options_.LineNo == 1) NumberedRow();
 }
 
@@ -307,14 +305,15 @@ void UnitPage::DrawWords()
 }
 
 // A word in the font of its style. A word wider than a whole row is drawn over as many rows
-// as it needs, each piece as long as fits, so none of it runs off the sheet.
+// as it needs, each piece as long as fits, so none of it runs off the sheet; any other word
+// is drawn whole.
 void UnitPage::DrawWord(std::int16_t k)
 {
     TWordSlot& slot = state_.WordSlots[static_cast<std::size_t>(k)];
     ApplyWordFont(listing_, canvas_, slot.Style);
     const std::string blank = IsSectionLine(state_) ? "" : " ";
     std::string_view rest = slot.Text;
-    while (rest.size() > 1 && canvas_.TextWidth(std::string(rest)) > state_.RightEdge - std::max(state_.CursorX, unit_.LineX)) {
+    while (rest.size() > 1 && canvas_.TextWidth(std::string(rest)) > state_.RightEdge - unit_.LineX) {
         std::size_t fits = 1, wider = rest.size();
         while (wider - fits > 1) {
             const std::size_t middle = (fits + wider) / 2;
@@ -328,7 +327,7 @@ void UnitPage::DrawWord(std::int16_t k)
     }
     const std::string piece(rest);
     if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, piece + blank);
-    state_.CursorX = Add16(state_.CursorX, canvas_.TextWidth(piece + " "));
+    state_.CursorX = Advanced(state_.CursorX, canvas_.TextWidth(piece + " "));
     slot.Style = wsBase;
 }
 
@@ -338,7 +337,7 @@ void UnitPage::SeparatorRow()
     unit_.RuleAfter = false;
     if (!RowFitsAboveFooter()) return;
     canvas_.Pen.SetStyle(options_.Spacer == 1 ? TPenStyle::psSolid : TPenStyle::psClear);
-    state_.CursorY = Add16(state_.CursorY, state_.LineHeight);
+    state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
     canvas_.Pen.SetWidth(1);
     canvas_.Pen.SetMode(TPenMode::pmBlack);
     const auto y = static_cast<std::int16_t>(state_.CursorY + canvas_.TextHeight("H") / 2);

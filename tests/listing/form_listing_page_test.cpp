@@ -100,6 +100,8 @@ TEST_F(FormListingPageTest, words_take_the_font_of_their_part_of_the_form)
         {"an empty caption opens no quote", {"Caption = ''", "object Button1: TButton"}, "object ", "reserved"},
         {"an empty binary value opens no data", {"Empty = {}", "Tag = 3"}, "Tag ", "base"},
         {"a brace inside a caption opens no data", {"Caption = 'a{b'", "Tag = 3"}, "Tag ", "base"},
+        {"binary data after a hint closed on the next line",
+         {"Hint = '", "abc ' Data = {", "0A0B", "}"}, "0A0B ", "comment"},
         {"three grave accents are drawn like any word", {"Caption = 'a ``` b'"}, "``` ", "message"},
         {"the word after three grave accents is drawn", {"Caption = 'a ``` b'"}, "b ", "message"},
     };
