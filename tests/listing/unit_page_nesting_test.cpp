@@ -5,8 +5,8 @@
 
 #include "listing/unit_listing_page.h"
 
-#include "platform/printer.h"
 #include "source/reserved_words.h"
+#include "source/text_helpers.h"
 
 #include <sstream>
 
@@ -234,10 +234,8 @@ protected:
         const int width = printer->Geometry().sheet.width();
         for (const RecordedPage& drawn : DrawnPages()) {
             for (const RecordedText& run : drawn.texts) {
-                std::string text = run.text;
-                while (!text.empty() && text.back() == ' ') text.pop_back();
                 EXPECT_GE(run.topLeft.x(), 0) << run.text;
-                EXPECT_LE(run.topLeft.x() + WidthOf(baseFont, text), width) << run.text;
+                EXPECT_LE(run.topLeft.x() + WidthOf(baseFont, TrimText(run.text)), width) << run.text;
             }
             for (const RecordedLine& line : drawn.lines) {
                 EXPECT_GE(std::min(line.line.x1(), line.line.x2()), 0) << LineText(line);
@@ -254,7 +252,7 @@ TEST_P(BadNestingPage, every_word_is_drawn_on_the_sheet)
     ExpectEveryWordOnTheSheet();
 }
 
-// A sheet four inches wide with 1.5-inch margins leaves a text column of 0.98 inch: deep
+// A sheet four inches wide with 1.5-inch margins leaves a text column of one inch: deep
 // levels would start past it.
 TEST_P(BadNestingPage, every_word_is_drawn_on_a_narrow_sheet)
 {

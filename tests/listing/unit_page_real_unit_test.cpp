@@ -8,6 +8,7 @@
 #include "bench/generated_unit.h"
 #include "platform/pascal_text.h"
 #include "source/reserved_words.h"
+#include "source/text_helpers.h"
 
 #include <algorithm>
 
@@ -151,10 +152,8 @@ TEST_F(RealUnitPage, indentation_follows_the_nesting_and_never_leaves_the_text_c
     for (const BodyRow& row : rows) {
         deepest = std::max(deepest, row.X());
         for (const RecordedText& run : row.runs) {
-            std::string text = run.text;
-            while (!text.empty() && text.back() == ' ') text.pop_back();
             EXPECT_GE(run.topLeft.x(), state().LeftMargin) << run.text;
-            EXPECT_LE(run.topLeft.x() + WidthOf(baseFont, text), state().RightEdge) << run.text;
+            EXPECT_LE(run.topLeft.x() + WidthOf(baseFont, TrimText(run.text)), state().RightEdge) << run.text;
         }
     }
     // The innermost statements of a case branch's begin, in a for loop's begin, in two try
