@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QTemporaryDir dir;
     const std::string path = dir.filePath("orderrows.pas").toStdString();
-    std::ofstream(path, std::ios::binary) << generated_unit::GenerateUnit(20000 / 80);
+    std::ofstream(path, std::ios::binary) << generated_unit::GenerateUnit(20000 / generated_unit::kLinesPerClass);
 
     // The recorded print of the page that bare Qt redraws.
     auto recorder = RecordingPrintDevice::Letter(300);

@@ -29,7 +29,7 @@ int main()
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath("OrderRows.pas").toStdString();
-    const std::string text = generated_unit::GenerateUnit(2700);
+    const std::string text = generated_unit::GenerateUnit(200000 / generated_unit::kLinesPerClass);
     std::ofstream(path, std::ios::binary) << text;
 
     std::size_t lines = 0;

@@ -1,18 +1,34 @@
 #pragma once
-// A Delphi unit of realistic shape, as large as asked: classes with fields, properties and
-// methods, their implementations with comments, strings, case, try/finally, repeat and
-// headings split over lines. The same count always gives the same text.
+// A Delphi unit of realistic shape, as large as asked: records (variant and packed ones),
+// classes with fields, properties and methods, their implementations with comments, strings,
+// case, nested try blocks, repeat loops and headings split over lines. The same count always
+// gives the same text.
 #include <string>
 
 namespace generated_unit {
 
 // Each class adds this many routines to the implementation section.
-inline constexpr int kRoutinesPerClass = 6;
+inline constexpr int kRoutinesPerClass = 7;
+// Each class, its record and its routines take about this many lines.
+inline constexpr int kLinesPerClass = 122;
 
 inline void AddLine(std::string& text, const std::string& line)
 {
     text += line;
     text += "\r\n";
+}
+
+// The totals record of a class: a variant record, packed for every other class.
+inline void AddRecordDeclaration(std::string& text, const std::string& name, int number)
+{
+    AddLine(text, "  { The totals of one " + name + ", by kind. }");
+    AddLine(text, "  " + name + "Totals = " + std::string(number % 2 ? "" : "packed ") + "record");
+    AddLine(text, "    Count: Integer;");
+    AddLine(text, "    case Kind: Byte of");
+    AddLine(text, "      0: (Amount: Currency);");
+    AddLine(text, "      1: (Low, High: Word);");
+    AddLine(text, "  end;");
+    AddLine(text, "");
 }
 
 inline void AddClassDeclaration(std::string& text, const std::string& name)
@@ -30,6 +46,7 @@ inline void AddClassDeclaration(std::string& text, const std::string& name)
     AddLine(text, "    constructor Create(AOwner: TComponent); override;");
     AddLine(text, "    destructor Destroy; override;");
     AddLine(text, "    function Total(First, Last: Integer): Longint;");
+    AddLine(text, "    procedure Post(const FileName: string);");
     AddLine(text, "    property Items[Index: Integer]: string read GetItem write SetItem;");
     AddLine(text, "  end;");
     AddLine(text, "");
@@ -102,12 +119,45 @@ inline void AddClassImplementation(std::string& text, const std::string& name, i
     AddLine(text, "  end;");
     AddLine(text, "end;");
     AddLine(text, "");
+    AddLine(text, "procedure " + name + ".Post(const FileName: string);");
+    AddLine(text, "var");
+    AddLine(text, "  F: TextFile;");
+    AddLine(text, "  I, Tries: Integer;");
+    AddLine(text, "begin");
+    AddLine(text, "  Tries := 0;");
+    AddLine(text, "  repeat");
+    AddLine(text, "    Inc(Tries);");
+    AddLine(text, "    try");
+    AddLine(text, "      AssignFile(F, FileName);");
+    AddLine(text, "      Rewrite(F);");
+    AddLine(text, "      try");
+    AddLine(text, "        for I := 0 to FItems.Count - 1 do");
+    AddLine(text, "        begin");
+    AddLine(text, "          case I mod 2 of");
+    AddLine(text, "            0: Writeln(F, FItems[I]);");
+    AddLine(text, "            1: begin");
+    AddLine(text, "                 Write(F, '  ');");
+    AddLine(text, "                 Writeln(F, FItems[I]);");
+    AddLine(text, "               end;");
+    AddLine(text, "          end;");
+    AddLine(text, "        end;");
+    AddLine(text, "      finally");
+    AddLine(text, "        CloseFile(F);");
+    AddLine(text, "      end;");
+    AddLine(text, "    except");
+    AddLine(text, "      on E: EInOutError do");
+    AddLine(text, "        if Tries >= 3 then raise");
+    AddLine(text, "        else ShowMessage('Retrying ' + FileName);");
+    AddLine(text, "    end;");
+    AddLine(text, "  until Tries >= 3;");
+    AddLine(text, "end;");
+    AddLine(text, "");
 }
 
 // The class name of class number i.
 inline std::string ClassName(int i) { return "TOrderRow" + std::to_string(i); }
 
-// About 85 lines per class.
+// About kLinesPerClass lines per class.
 inline std::string GenerateUnit(int classes)
 {
     std::string text;
@@ -119,7 +169,10 @@ inline std::string GenerateUnit(int classes)
     AddLine(text, "  SysUtils, WinTypes, Classes, Graphics, Controls;");
     AddLine(text, "");
     AddLine(text, "type");
-    for (int i = 0; i < classes; ++i) AddClassDeclaration(text, ClassName(i));
+    for (int i = 0; i < classes; ++i) {
+        AddRecordDeclaration(text, ClassName(i), i);
+        AddClassDeclaration(text, ClassName(i));
+    }
     AddLine(text, "implementation");
     AddLine(text, "");
     for (int i = 0; i < classes; ++i) AddClassImplementation(text, ClassName(i), i);

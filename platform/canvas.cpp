@@ -168,7 +168,10 @@ void TCanvas::DrawGlyphRun(MeasuredFont& font, int y, const std::string& text)
     ApplyFont(font);
     painter_->drawGlyphRun(QPointF(0, 0), run);
     const double left = positions_.front(), width = positions_.back() - left;
-    const double thickness = std::max(font.metrics.lineWidth(), 1.0);
+    // At least one pixel of the device drawn on: a preview shows the page at a fraction of
+    // the printer's resolution, and a thinner line falls between its pixel rows.
+    const double scale = std::abs(painter_->deviceTransform().m22());
+    const double thickness = std::max({font.metrics.lineWidth(), 1.0, scale > 0 ? 1.0 / scale : 1.0});
     const QColor color = ToQColor(Font.Color());
     if (font.deviceFont.underline())
         painter_->fillRect(QRectF(left, baseline + font.metrics.underlinePos(), width, thickness), color);

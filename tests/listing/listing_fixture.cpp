@@ -1,11 +1,13 @@
 #include "listing_fixture.h"
 
 #include "preview/special_canvas.h"
+#include "source/unit_scanner.h"
 
 #include "platform/printer.h"
 #include "support/file_contents.h"
 
 #include <QDate>
+#include <QTemporaryDir>
 #include <QTime>
 #include <algorithm>
 #include <cstdlib>
@@ -21,17 +23,16 @@ void SetFont(TFont& font, const char* name, std::int16_t size, TFontStyles style
     font.SetColor(color);
 }
 
-RecordingPrintDevice& InstallPrinter()
+RecordingPrintDevice* InstallPrinter(std::unique_ptr<RecordingPrintDevice> device)
 {
-    auto device = RecordingPrintDevice::Letter(300);
-    RecordingPrintDevice& recording = *device;
+    RecordingPrintDevice* recording = device.get();
     SetPrinterDevice(std::move(device));
     return recording;
 }
 
 } // namespace
 
-ListingTest::ListingTest() : printer(InstallPrinter())
+ListingTest::ListingTest() : printer(InstallPrinter(RecordingPrintDevice::Letter(300)))
 {
     // Margins the Format dialog offers: 0.75 inch all round, indent 0.15 inch.
     options.Top = 1;
@@ -58,10 +59,22 @@ ListingTest::~ListingTest()
     if (jobOpen_) Printer().EndDoc();
 }
 
+void ListingTest::UsePrinter(std::unique_ptr<RecordingPrintDevice> device)
+{
+    printer = InstallPrinter(std::move(device));
+}
+
 std::unique_ptr<TPageInfo> ListingTest::BeginRun()
 {
     std::unique_ptr<TPageInfo> fresh;
     PrintPreview1BeginPrint(listing, fresh);
+    return fresh;
+}
+
+std::unique_ptr<TPageInfo> ListingTest::BeginUnitRun()
+{
+    std::unique_ptr<TPageInfo> fresh;
+    PrintPreview2BeginPrint(listing, fresh);
     return fresh;
 }
 
@@ -83,7 +96,7 @@ const RecordedPage& ListingTest::DrawPage(const ListingPageRoutine& routine, std
     Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
     info->PageNumber = page;
     routine(listing, *info, surface);
-    return printer.Jobs().back().pages.back();
+    return printer->Jobs().back().pages.back();
 }
 
 void ListingTest::MeasurePage(const ListingPageRoutine& routine, std::int16_t page)
@@ -104,7 +117,19 @@ int ListingTest::DrawAllPages(const ListingPageRoutine& routine, int limit)
     return pages;
 }
 
-const std::vector<RecordedPage>& ListingTest::DrawnPages() const { return printer.Jobs().back().pages; }
+std::string ListingTest::DescribeUnitRun(const ListingPageRoutine& routine)
+{
+    info = BeginUnitRun();
+    model.IndexEntries.Clear();
+    std::string text;
+    for (std::int16_t p = 1; p == 1 || !Info().LastPage; ++p)
+        text += "page " + std::to_string(p) + "\n" + DescribePage(DrawPage(routine, p));
+    text += "index\n";
+    for (const std::string& entry : model.IndexEntries.Strings()) text += entry + "\n";
+    return text;
+}
+
+const std::vector<RecordedPage>& ListingTest::DrawnPages() const { return printer->Jobs().back().pages; }
 
 std::int16_t ListingTest::WidthOf(const TFont& font, const std::string& text)
 {
@@ -118,6 +143,18 @@ void ListingTest::SetLines(TStringList& list, const std::vector<std::string>& li
 {
     list.Clear();
     for (const std::string& line : lines) list.Add(line);
+}
+
+void ListingTest::ListUnitText(const std::string& text)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("unit.pas").toStdString();
+    WriteFileBytes(path, text);
+    TextFileReader reader(path);
+    TStringList routineEntries;
+    UnitScanFlags flags;
+    ScanUnitText(reader, {}, model.UnitLines, routineEntries, flags);
+    SetLines(model.ListingLines, model.UnitLines.Strings());
 }
 
 std::string DescribePage(const RecordedPage& page)

@@ -23,8 +23,10 @@ protected:
     ListingTest();
     ~ListingTest() override;
 
-    // A fresh run's page information, as the begin-print handler makes it.
+    // A fresh run's page information, as the begin-print handler makes it: of the project
+    // source listing, and of the unit listing.
     std::unique_ptr<TPageInfo> BeginRun();
+    std::unique_ptr<TPageInfo> BeginUnitRun();
     TNEWPageInfo& Info() { return ListingPageInfo(*info); }
 
     // Draws the page into the recorded job and returns what it got.
@@ -33,14 +35,23 @@ protected:
     void MeasurePage(const ListingPageRoutine& routine, std::int16_t page);
     // Draws pages 1, 2, ... until the last, at most `limit`; returns how many.
     int DrawAllPages(const ListingPageRoutine& routine, int limit = 500);
+    // Every page of a fresh unit listing run, in order and described, then the index entries
+    // the run collected.
+    std::string DescribeUnitRun(const ListingPageRoutine& routine);
     const std::vector<RecordedPage>& DrawnPages() const;
 
     // The width of text in font, measured as the page routines measure it.
     std::int16_t WidthOf(const TFont& font, const std::string& text);
 
     static void SetLines(TStringList& list, const std::vector<std::string>& lines);
+    // Scans the text of a unit file as the main window scans an opened unit, and lists the
+    // whole unit.
+    void ListUnitText(const std::string& text);
 
-    RecordingPrintDevice& printer;
+    // Another recording printer in place of the Letter one, before any page is drawn.
+    void UsePrinter(std::unique_ptr<RecordingPrintDevice> device);
+
+    RecordingPrintDevice* printer;
     TDocSettings options;
     TListingModel model;
     TFont baseFont, headerFont, reserveFont, commentFont, messageFont, lineFont, procFont, sectionFont;

@@ -46,27 +46,9 @@ protected:
         info = BeginUnitRun();
     }
 
-    std::unique_ptr<TPageInfo> BeginUnitRun()
-    {
-        std::unique_ptr<TPageInfo> fresh;
-        PrintPreview2BeginPrint(listing, fresh);
-        return fresh;
-    }
-
     void Listing(const std::vector<std::string>& lines) { SetLines(model.ListingLines, lines); }
 
-    // Every page of a fresh run in order, then the index entries the run collected.
-    std::string DescribeRun()
-    {
-        info = BeginUnitRun();
-        model.IndexEntries.Clear();
-        std::string text;
-        for (std::int16_t p = 1; p == 1 || !Info().LastPage; ++p)
-            text += "page " + std::to_string(p) + "\n" + DescribePage(DrawPage(page, p));
-        text += "index\n";
-        for (const std::string& entry : model.IndexEntries.Strings()) text += entry + "\n";
-        return text;
-    }
+    std::string DescribeRun() { return DescribeUnitRun(page); }
 
     ListingPageRoutine page = [](TListingContext& l, TPageInfo& i, TSpecialCanvas& c) {
         PrintUnitListingPage(l, i, c, HeadingRules);

@@ -4,11 +4,9 @@
 
 #include "listing/unit_listing_page.h"
 #include "preview/special_canvas.h"
-#include "source/unit_scanner.h"
 
 #include "bench/generated_unit.h"
 #include "platform/printer.h"
-#include "platform/text_file.h"
 #include "support/file_contents.h"
 
 #include <QPrinter>
@@ -38,12 +36,7 @@ class UnitListingPdfTest : public ListingTest {
 protected:
     UnitListingPdfTest()
     {
-        WriteFileBytes(source.toStdString(), generated_unit::GenerateUnit(45));
-        TextFileReader reader(source.toStdString());
-        TStringList routineEntries;
-        UnitScanFlags flags;
-        ScanUnitText(reader, {}, model.UnitLines, routineEntries, flags);
-        for (std::size_t i = 0; i < model.UnitLines.Count(); ++i) model.ListingLines.Add(model.UnitLines[i]);
+        ListUnitText(generated_unit::GenerateUnit(45));
         listing.ReservedWords = {"begin", "end", "end;", "procedure", "function", "if", "then", "try", "finally"};
         options.Bold = 1;
     }
@@ -89,7 +82,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString source = dir.filePath("orderrows.pas");
     QString pdf = dir.filePath("orderrows.pdf");
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,41 @@ TEST(Canvas, widths_follow_every_font_change_back_and_forth)
             }
             EXPECT_DOUBLE_EQ(canvas.CharAdvance('W'), canvas.TextAdvance("W"));
         }
+}
+
+// The preview draws printer units on a screen of about a third of their resolution: an
+// underline thinner than a screen pixel must still show, wherever the row falls.
+TEST(Canvas, underline_shows_on_a_scaled_down_screen_at_every_fraction_of_a_pixel)
+{
+    QImage printer(10, 10, QImage::Format_ARGB32);
+    printer.setDotsPerMeterX(11811);   // 300 dots per inch
+    printer.setDotsPerMeterY(11811);
+    constexpr double kScale = 0.3;
+    for (int y = 10; y < 20; ++y) {
+        QImage screen(300, 100, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        painter.scale(kScale, kScale);
+        TCanvas canvas(&printer, 300);
+        canvas.SetPainter(&painter);
+        canvas.SetBackgroundMode(TBackgroundMode::Transparent);   // as the preview draws
+        canvas.Font.SetName("Courier New");
+        canvas.Font.SetSize(10);
+        canvas.Font.SetStyle(fsUnderline);
+        canvas.TextOut(30, y, "i      i");
+        canvas.SetPainter(nullptr);
+        painter.end();
+        // Under the blanks there is nothing but the underline.
+        const int left = static_cast<int>(std::ceil((30 + canvas.TextWidth("i ")) * kScale));
+        const int right = static_cast<int>((30 + canvas.TextWidth("i     ")) * kScale);
+        int inkedColumns = 0;
+        for (int x = left; x < right; ++x) {
+            bool ink = false;
+            for (int row = 0; row < screen.height(); ++row) ink = ink || qGray(screen.pixel(x, row)) < 128;
+            inkedColumns += ink;
+        }
+        EXPECT_EQ(inkedColumns, right - left) << "text at y " << y;
+    }
 }
 
 } // namespace

@@ -254,9 +254,10 @@ TEST_F(ScannedUnit, generated_unit_of_thousands_of_lines_lists_every_routine)
         {"procedure torderrow0.setitem ( index : integer; const value : string );", RoutineKind::Procedure},
         {"procedure torderrow0.paint;", RoutineKind::Procedure},
         {"function torderrow0.total ( first, last : integer ) : longint;", RoutineKind::Function},
+        {"procedure torderrow0.post ( const filename : string );", RoutineKind::Procedure},
     };
-    EXPECT_EQ(std::vector<RoutineHeading>(headings.begin(), headings.begin() + 6), firstClass);
-    EXPECT_EQ(headings.back().text, "function torderrow59.total ( first, last : integer ) : longint;");
+    EXPECT_EQ(std::vector<RoutineHeading>(headings.begin(), headings.begin() + 7), firstClass);
+    EXPECT_EQ(headings.back().text, "procedure torderrow59.post ( const filename : string );");
     // Every entry points at the line that holds its heading.
     for (std::size_t i = 0; i < routineEntries_.Count(); ++i) {
         const std::string& entry = routineEntries_[i];
