@@ -191,6 +191,23 @@ TEST_F(ProjectSourceLineTest, a_page_where_no_line_fits_still_takes_one_line)
     EXPECT_TRUE(Info().LastPage);
 }
 
+// With a huge font every row runs off the sheet; the rows of a line stay below the sheet
+// and the next line begins the next page, instead of wrapping round to a place above it.
+TEST_F(ProjectSourceLineTest, rows_that_run_past_the_sheet_leave_the_next_line_to_the_next_page)
+{
+    baseFont.SetSize(400);
+    options.Space = 2;
+    SetLines(model.ProjectSourceLines, {"first a b c d e f g h i j k", "second", "third"});
+    EXPECT_EQ(DrawAllPages(PrintPreview1PrintPage), 3);
+    std::vector<std::string> pageStarts;
+    for (const RecordedPage& page : DrawnPages()) {
+        ASSERT_GE(page.texts.size(), 3u);
+        pageStarts.push_back(page.texts[2].text);
+        for (const RecordedText& run : page.texts) EXPECT_GE(run.topLeft.y(), 0) << run.text;
+    }
+    EXPECT_EQ(pageStarts, (std::vector<std::string>{"first ", "second ", "third "}));
+}
+
 TEST_F(ProjectSourceLineTest, text_at_margins_of_0_stays_inside_the_printable_area)
 {
     options.Top = options.Bottom = options.Right = 5;   // the settings' defaults: no margin

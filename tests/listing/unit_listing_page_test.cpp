@@ -352,6 +352,18 @@ TEST_F(UnitPageTest, heading_at_the_top_of_the_body_gets_no_gap_and_the_number_o
 // ---------------------------------------------------------------------------------------
 // Bad input: no crash, no hang, nothing lost, and the listing ends at its last possible page.
 
+TEST_F(UnitPageTest, a_word_that_fits_a_row_is_drawn_whole_in_a_wider_font)
+{
+    reserveFont.SetName("Arial");
+    reserveFont.SetSize(24);
+    for (const std::size_t length : {70u, 74u, 77u}) {
+        SCOPED_TRACE(length);
+        Listing({std::string(length, 'b') + " then"});
+        info = BeginUnitRun();
+        EXPECT_EQ(RunsWithText(DrawPage(page, 1), "then ").size(), 1u);
+    }
+}
+
 TEST_F(UnitPageTest, a_line_of_255_one_letter_words_draws_every_word)
 {
     std::string line = "a";
