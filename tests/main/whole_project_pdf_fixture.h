@@ -34,7 +34,7 @@ protected:
             if (chooseFile) chooseFile(qt);
             return true;
         });
-        OpenProject("bookshop", "bookshop.dpr");
+        OpenProject("bookshop", "bookshop.dpr", TESTS_DIR "/main/fixtures");
         DocForm->Listing.Clock = [] { return QDateTime(QDate(2027, 3, 9), QTime(8, 0)); };
     }
 
