@@ -1,8 +1,6 @@
 // "Entire project" and the index printed through a real CUPS print queue, the cups-pdf
 // virtual printer of a scheduler of the test's own, against the same road printed to files.
-// libcups reads CUPS_SERVER once, when the program first asks for a printer, so the
-// scheduler is up and named before any test of this program makes the printer.
-#include "private_print_queue.h"
+#include "print_queue_environment.h"
 
 #include "../main/whole_project_pdf_fixture.h"
 
@@ -13,20 +11,10 @@ namespace {
 
 class WholeProjectQueueTest : public WholeProjectPdfTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        queue_ = new PrivatePrintQueue;
-        qputenv("CUPS_SERVER", queue_->ServerSocket().toLocal8Bit());
-    }
-    static void TearDownTestSuite()
-    {
-        delete queue_;
-        queue_ = nullptr;
-    }
     void SetUp() override
     {
-        if (queue_->Forbidden()) GTEST_SKIP() << "This machine does not let a test run its own CUPS scheduler: " << queue_->Failure();
-        ASSERT_EQ(queue_->Failure(), "");
+        if (queue.Forbidden()) GTEST_SKIP() << "This machine does not let a test run its own CUPS scheduler: " << queue.Failure();
+        ASSERT_EQ(queue.Failure(), "");
         WholeProjectPdfTest::SetUp();
     }
     void TearDown() override
@@ -46,16 +34,14 @@ protected:
     // The PDF the queue made of the job of that title, noted for removal.
     QString Arrived(const std::string& title)
     {
-        const QString pdf = queue_->ArrivedPdf(title);
+        const QString pdf = queue.ArrivedPdf(title);
         if (!pdf.isEmpty()) arrived.push_back(pdf);
         return pdf;
     }
 
-    static PrivatePrintQueue* queue_;
+    PrivatePrintQueue& queue = SharedPrintQueue();
     std::vector<QString> arrived;
 };
-
-PrivatePrintQueue* WholeProjectQueueTest::queue_ = nullptr;
 
 TEST_F(WholeProjectQueueTest, the_queue_delivers_every_unit_and_the_index_as_printing_to_files_does)
 {
@@ -84,8 +70,8 @@ TEST_F(WholeProjectQueueTest, the_queue_delivers_every_unit_and_the_index_as_pri
         unitPdfs[name] = Arrived(LowerCase(path));
     }
     const QString index = Arrived(LowerCase(DocForm->MainFileName.str()));
-    for (const auto& [name, pdf] : unitPdfs) ASSERT_FALSE(pdf.isEmpty()) << name << " did not arrive\n" << queue_->SchedulerLog();
-    ASSERT_FALSE(index.isEmpty()) << "the index did not arrive\n" << queue_->SchedulerLog();
+    for (const auto& [name, pdf] : unitPdfs) ASSERT_FALSE(pdf.isEmpty()) << name << " did not arrive\n" << queue.SchedulerLog();
+    ASSERT_FALSE(index.isEmpty()) << "the index did not arrive\n" << queue.SchedulerLog();
 
     std::map<std::string, QString> files;
     for (const auto& [name, pdf] : unitPdfs) files[name] = dir.filePath("files/" + QFileInfo(QString::fromStdString(name)).completeBaseName() + ".pdf");
