@@ -1,10 +1,13 @@
 #include "print_dialogs.h"
 
 #include "hourglass_cursor.h"
+#include "pascal_text.h"
 #include "printer.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,6 +29,66 @@ PrinterSetupHandler& SetupHandler()
     static PrinterSetupHandler handler;
     return handler;
 }
+
+// The folder of the file printed to last, kept while the printer prints on paper.
+QString& LastOutputFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void RememberOutputFolder(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        LastOutputFolder() = QFileInfo(printer.outputFileName()).absolutePath();
+}
+
+// Before any file was chosen: the current directory when it lies in the home directory,
+// else the home directory, as Qt's dialog proposes.
+QString FirstOutputFolder()
+{
+    const QString home = QDir::homePath(), current = QDir::currentPath();
+    return current == home || current.startsWith(home + QLatin1Char('/')) ? current : home;
+}
+
+QString ProposedOutputFile(const QPrinter& printer, const std::string& outputName)
+{
+    QString folder = LastOutputFolder();
+    if (!printer.outputFileName().isEmpty()) folder = QFileInfo(printer.outputFileName()).absolutePath();
+    if (folder.isEmpty()) folder = FirstOutputFolder();
+    return QDir(folder).filePath(QFileInfo(PathToQt(outputName)).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+// A job printed to a file is proposed a file of its own name, so that jobs printed one after
+// another do not go to one file; a dialog that is cancelled leaves the printer's file as it
+// was.
+class OutputFileProposal {
+public:
+    OutputFileProposal(QPrinter* printer, const std::string& outputName) : printer_(printer)
+    {
+        if (!printer_ || outputName.empty()) return;
+        proposal_ = ProposedOutputFile(*printer_, outputName);
+        if (printer_->outputFormat() != QPrinter::PdfFormat) return;
+        previous_ = printer_->outputFileName();
+        printer_->setOutputFileName(proposal_);
+        restore_ = true;
+    }
+    ~OutputFileProposal()
+    {
+        if (restore_) printer_->setOutputFileName(previous_);
+    }
+    OutputFileProposal(const OutputFileProposal&) = delete;
+    OutputFileProposal& operator=(const OutputFileProposal&) = delete;
+
+    // The file the dialog's output field starts with; empty: the printer's own.
+    const QString& Proposal() const { return proposal_; }
+    void Keep() { restore_ = false; }
+
+private:
+    QPrinter* printer_;
+    QString proposal_, previous_;
+    bool restore_ = false;
+};
 
 // The output-file field is as wide as the path it holds, so the whole path shows, up to most
 // of the screen's width.
@@ -50,10 +113,14 @@ void PrepareDialog(QPrintDialog& dialog)
     }
 }
 
-bool ShowPrintDialog(TPrintDialog& request, QPrinter& printer)
+// The output field holds the proposed file also while a printer is chosen, for the moment
+// the user turns to printing to a file.
+bool ShowPrintDialog(TPrintDialog& request, QPrinter& printer, const QString& outputFile)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.poPageNums);
+    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); field && !outputFile.isEmpty())
+        field->setText(outputFile);
     PrepareDialog(dialog);
     dialog.setMinMax(request.MinPage, request.MaxPage);
     printer.setFromTo(request.FromPage, request.ToPage);
@@ -93,12 +160,17 @@ bool ShowPrinterSetupDialog(QPrinter& printer)
 bool TPrintDialog::Execute()
 {
     TPrinter& printer = Printer();
+    QPrinter* qtPrinter = printer.QtPrinter();
+    OutputFileProposal proposal(qtPrinter, OutputName);
     bool confirmed = false;
     const ArrowWhileWaiting arrow;
     if (PrintHandler()) confirmed = PrintHandler()(*this);
-    else if (QPrinter* qtPrinter = printer.QtPrinter()) confirmed = ShowPrintDialog(*this, *qtPrinter);
-    if (confirmed) printer.DeviceChanged();
-    return confirmed;
+    else if (qtPrinter) confirmed = ShowPrintDialog(*this, *qtPrinter, proposal.Proposal());
+    if (!confirmed) return false;
+    proposal.Keep();
+    if (qtPrinter) RememberOutputFolder(*qtPrinter);
+    printer.DeviceChanged();
+    return true;
 }
 
 bool TPrinterSetupDialog::Execute()
@@ -107,8 +179,10 @@ bool TPrinterSetupDialog::Execute()
     bool confirmed = false;
     if (SetupHandler()) confirmed = SetupHandler()(printer);
     else if (QPrinter* qtPrinter = printer.QtPrinter()) confirmed = ShowPrinterSetupDialog(*qtPrinter);
-    if (confirmed) printer.DeviceChanged();
-    return confirmed;
+    if (!confirmed) return false;
+    if (QPrinter* qtPrinter = printer.QtPrinter()) RememberOutputFolder(*qtPrinter);
+    printer.DeviceChanged();
+    return true;
 }
 
 void SetPrintDialogHandler(PrintDialogHandler handler) { PrintHandler() = std::move(handler); }

@@ -264,6 +264,7 @@ private:
     void ListWholeUnit();
     bool FillUnitListing();
     void StartUnitListing();
+    void ResetUnitListing();
     void SetIndexItemsEnabled(bool enabled);
     void StartRoutineList();
     void EndWithoutIndex();

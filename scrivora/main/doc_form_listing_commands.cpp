@@ -5,8 +5,10 @@
 
 #include "scrivora/listing/listing_reset.h"
 #include "scrivora/preview/print_preview.h"
+#include "scrivora/source/text_helpers.h"
 
 #include "platform/application_errors.h"
+#include "platform/file_names.h"
 #include "platform/hourglass_cursor.h"
 #include "scrivora/controls/pick_list.h"
 
@@ -62,11 +64,20 @@ bool TDocForm::FillUnitListing()
     return false;
 }
 
+// A unit or form printed to a file is proposed a file of the unit's own name.
+void TDocForm::ResetUnitListing()
+{
+    ResetListingState(Listing, HighlightedUnitText());
+    const std::string name = NamePart(TrimText(HighlightedUnitText()));
+    PrintPreview2->OutputName = name;
+    PrintPreview3->OutputName = name;
+}
+
 void TDocForm::StartUnitListing()
 {
     IndexEntries.Clear();
     IndexCreated = false;
-    ResetListingState(Listing, HighlightedUnitText());
+    ResetUnitListing();
 }
 
 void TDocForm::SetIndexItemsEnabled(bool enabled)
@@ -199,7 +210,7 @@ void TDocForm::EntireProjMenuClick()
         PickList1->SetItemIndex(unit);
         PickList1Click();
         if (PrintCancelled) break;
-        ResetListingState(Listing, HighlightedUnitText());
+        ResetUnitListing();
         ListWholeUnit();
         RunListing(*PrintPreview2, &TPrintPreview::Print);
     }

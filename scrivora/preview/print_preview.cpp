@@ -111,6 +111,7 @@ void TPrintPreview::Print()
     dialog.MaxPage = kLastPossiblePage;
     dialog.FromPage = 1;
     dialog.ToPage = kLastPossiblePage;
+    dialog.OutputName = OutputName;
     if (!dialog.Execute()) return;
     RequirePageEvents(*this);
 

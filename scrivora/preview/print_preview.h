@@ -36,6 +36,9 @@ public:
     std::int16_t GridWidth = 1;
     std::string Title = "Scrivora Print Preview";
     bool ShowGrid = false;
+    // The file name of what is printed, for the print dialog to name a file printed to after
+    // it (TPrintDialog::OutputName).
+    std::string OutputName;
 
     // One preview run in the preview window; prints afterwards when its Print button closed it.
     void Preview();

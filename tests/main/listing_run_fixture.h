@@ -81,10 +81,11 @@ protected:
                 DocForm->PrintPreview5};
     }
 
-    // Copies the fixture folder and opens its project.
-    void OpenProject(const char* folder, const char* project)
+    // Copies the fixture folder (under this program's fixtures, or under root) and opens its
+    // project.
+    void OpenProject(const char* folder, const char* project, const std::string& root = FIXTURE_DIR)
     {
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(FIXTURE_DIR) + "/" + folder))
+        for (const auto& entry : std::filesystem::directory_iterator(root + "/" + folder))
             std::filesystem::copy(entry.path(), Path(entry.path().filename().string()));
         DocForm->ParseDpr(Path(project));
     }

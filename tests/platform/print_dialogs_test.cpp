@@ -8,14 +8,17 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -192,6 +195,58 @@ TEST_F(PrintSetupTest, output_file_field_shows_the_whole_path)
         if (setup) TPrinterSetupDialog().Execute();
         else TPrintDialog().Execute();
         EXPECT_TRUE(seen);
+    }
+}
+
+// Each job printed to a file is proposed one of its own name, in the folder of the file chosen
+// last; Qt's dialog asks before that file replaces one that exists.
+TEST_F(PrintSetupTest, a_file_of_the_jobs_own_name_is_proposed_and_replaces_a_file_only_when_the_user_agrees)
+{
+    struct Case {
+        const char* label;
+        bool fileExists;
+        std::optional<QMessageBox::StandardButton> answer;   // to the question whether to replace it
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"a new file: printed to without a question", false, std::nullopt, true},
+        {"an existing file, the user says No and then cancels", true, QMessageBox::No, false},
+        {"an existing file, the user says Yes", true, QMessageBox::Yes, true},
+    };
+    QDir().mkpath(temporary.filePath("earlier"));
+    const QString earlier = temporary.filePath("earlier/ledger.pdf");
+    const QString proposal = temporary.filePath("earlier/accounts.pdf");
+    QPrinter& qt = *Printer().QtPrinter();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        qt.setOutputFileName(earlier);
+        QFile::remove(proposal);
+        if (test.fileExists) {
+            QFile file(proposal);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("an earlier listing");
+        }
+        QString shown, question;
+        bool openAfterAnswer = false;
+        OnNextDialog([&](QDialog& dialog) {
+            shown = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text();
+            if (test.answer) {
+                OnNextDialog([&](QDialog& box) {
+                    question = static_cast<QMessageBox&>(box).text();
+                    static_cast<QMessageBox&>(box).button(*test.answer)->click();
+                });
+            }
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            openAfterAnswer = dialog.isVisible();
+        });
+        TPrintDialog run;
+        run.OutputName = "accounts.pas";
+        EXPECT_EQ(run.Execute(), test.confirmed);
+        EXPECT_EQ(shown, proposal);
+        EXPECT_EQ(question.isEmpty(), !test.answer) << question.toStdString();
+        if (test.answer) EXPECT_TRUE(question.contains(QStringLiteral("already exists"))) << question.toStdString();
+        EXPECT_EQ(openAfterAnswer, !test.confirmed);
+        EXPECT_EQ(qt.outputFileName(), test.confirmed ? proposal : earlier);
     }
 }
 
