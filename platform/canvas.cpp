@@ -2,8 +2,10 @@
 
 #include "pascal_text.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
@@ -20,6 +22,11 @@ constexpr std::size_t kMostFonts = 16;
 // Enough for the distinct words of many pages; a font that meets more forgets its widths.
 constexpr std::size_t kMostWidths = 16384;
 
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 struct TCanvas::MeasuredFont {
@@ -29,6 +36,7 @@ struct TCanvas::MeasuredFont {
           deviceFont(device ? QFont(font.ToQFont(), device) : font.ToQFont()), metrics(deviceFont)
     {
         advances.fill(-1);
+        asciiGlyphs.fill(-1);
     }
 
     bool Is(const TFont& font) const
@@ -43,6 +51,25 @@ struct TCanvas::MeasuredFont {
         return *raw;
     }
 
+    bool FixedPitch()
+    {
+        if (!fixedPitch) fixedPitch = QFontInfo(deviceFont).fixedPitch();
+        return *fixedPitch;
+    }
+
+    // The glyphs of the text, one a character; an ASCII text's from those found before.
+    QList<quint32> Glyphs(const std::string& text)
+    {
+        if (!IsAscii(text)) return Raw().glyphIndexesForString(TextToQt(text));
+        QList<quint32> indexes(static_cast<qsizetype>(text.size()));
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            qint64& glyph = asciiGlyphs[static_cast<unsigned char>(text[i])];
+            if (glyph < 0) glyph = Raw().glyphIndexesForString(QString(QLatin1Char(text[i]))).value(0);
+            indexes[static_cast<qsizetype>(i)] = static_cast<quint32>(glyph);
+        }
+        return indexes;
+    }
+
     std::string name;
     std::int16_t height;
     TFontStyles style;
@@ -50,12 +77,14 @@ struct TCanvas::MeasuredFont {
     QFont deviceFont;
     QFontMetricsF metrics;
     std::optional<QRawFont> raw;
+    std::optional<bool> fixedPitch;
     std::unordered_map<std::string, int> widths;
     std::array<double, 256> advances;
+    std::array<qint64, 128> asciiGlyphs;
 };
 
 TCanvas::TCanvas(const QPaintDevice* measureDevice, int pixelsPerInch)
-    : Font(pixelsPerInch), measureDevice_(measureDevice)
+    : Font(pixelsPerInch), measureDevice_(measureDevice), measureDeviceDpi_(measureDevice ? measureDevice->logicalDpiY() : 0)
 {
     Font.OnChange = [this] {
         current_ = nullptr;
@@ -73,10 +102,15 @@ void TCanvas::SetPainter(QPainter* painter)
     penOnPainter_ = false;
 }
 
+// Every print job binds the canvas afresh: the fonts measured so far, and their widths, stay
+// while the device measures as before.
 void TCanvas::Rebind(const QPaintDevice* measureDevice, int pixelsPerInch)
 {
+    const int deviceDpi = measureDevice ? measureDevice->logicalDpiY() : 0;
+    if (measureDevice != measureDevice_ || deviceDpi != measureDeviceDpi_ || pixelsPerInch != Font.PixelsPerInch())
+        fonts_.clear();
     measureDevice_ = measureDevice;
-    fonts_.clear();
+    measureDeviceDpi_ = deviceDpi;
     Font.SetPixelsPerInch(pixelsPerInch);
     Font.OnChange();
 }
@@ -160,7 +194,7 @@ void TCanvas::DrawGlyphRun(MeasuredFont& font, int y, const std::string& text)
     const QRawFont& raw = font.Raw();
     QGlyphRun run;
     run.setRawFont(raw);
-    run.setGlyphIndexes(raw.glyphIndexesForString(TextToQt(text)));
+    run.setGlyphIndexes(font.Glyphs(text));
     QList<QPointF> points(static_cast<qsizetype>(text.size()));
     const double baseline = y + font.metrics.ascent();
     for (std::size_t i = 0; i < text.size(); ++i) points[static_cast<qsizetype>(i)] = QPointF(positions_[i], baseline);
@@ -200,6 +234,16 @@ int TCanvas::TextWidth(const std::string& text)
 {
     if (text.empty()) return 0;
     MeasuredFont& font = Measured();
+    // A fixed-pitch font sets its characters side by side: the width of an ASCII text is the
+    // sum of its characters' own, sooner added than looked up.
+    if (font.FixedPitch() && IsAscii(text)) {
+        double advance = 0;
+        for (const char c : text) {
+            const double known = font.advances[static_cast<unsigned char>(c)];
+            advance += known >= 0 ? known : CharAdvance(static_cast<unsigned char>(c));
+        }
+        return static_cast<int>(std::lround(advance));
+    }
     const auto known = font.widths.find(text);
     if (known != font.widths.end()) return known->second;
     if (font.widths.size() >= kMostWidths) font.widths.clear();

@@ -66,6 +66,7 @@ private:
     void ApplyPen();
 
     const QPaintDevice* measureDevice_;
+    int measureDeviceDpi_;
     QPainter* painter_ = nullptr;
     TBackgroundMode background_ = TBackgroundMode::Opaque;
     QPoint penPos_;

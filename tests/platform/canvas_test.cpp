@@ -33,7 +33,7 @@ TEST(Canvas, widths_follow_every_font_change_back_and_forth)
             canvas.Font.SetName(font.name);
             canvas.Font.SetSize(font.size);
             canvas.Font.SetStyle(font.style);
-            for (const std::string text : {"WWW iii", "begin ", "x"}) {
+            for (const std::string text : {"WWW iii", "begin ", "x", "TStockFile.Create(const Name: string);", "{$R *.DFM} ``` "}) {
                 EXPECT_EQ(canvas.TextWidth(text), QtWidth(canvas.Font, device, text))
                     << font.name << ' ' << font.size << ' ' << int(font.style) << " \"" << text << '"';
             }
@@ -73,6 +73,26 @@ TEST(Canvas, underline_shows_on_a_scaled_down_screen_at_every_fraction_of_a_pixe
             inkedColumns += ink;
         }
         EXPECT_EQ(inkedColumns, right - left) << "text at y " << y;
+    }
+}
+
+// Each job binds the printer's canvas again: a device of another resolution is measured
+// afresh, whatever the canvas measured before.
+TEST(Canvas, widths_follow_a_rebinding_to_another_resolution)
+{
+    QImage coarse(100, 100, QImage::Format_ARGB32), fine(100, 100, QImage::Format_ARGB32);
+    coarse.setDotsPerMeterX(11811);   // 300 dots per inch
+    coarse.setDotsPerMeterY(11811);
+    fine.setDotsPerMeterX(23622);     // 600
+    fine.setDotsPerMeterY(23622);
+    TCanvas canvas(&coarse, 300);
+    canvas.Font.SetName("Courier New");
+    canvas.Font.SetSize(10);
+    const std::string text = "procedure TMainForm.FormCreate(Sender: TObject);";
+    EXPECT_EQ(canvas.TextWidth(text), QtWidth(canvas.Font, coarse, text));
+    for (QImage* device : {&fine, &coarse, &coarse}) {
+        canvas.Rebind(device, device == &fine ? 600 : 300);
+        EXPECT_EQ(canvas.TextWidth(text), QtWidth(canvas.Font, *device, text));
     }
 }
 
