@@ -8,15 +8,10 @@
 #include "unit_listing_setup.h"
 #include "generated_unit.h"
 
-#include "listing/new_page_info.h"
-#include "listing/unit_listing_page.h"
-#include "preview/special_canvas.h"
 
-#include "platform/printer.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPrinter>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -49,28 +44,7 @@ int main(int argc, char** argv)
     unit_listing_setup::UnitListing unit;
     unit.options.Blocks = blocks ? 1 : 0;
     unit.Open(unitPath);
-    QPrinter& qt = *Printer().QtPrinter();
-    qt.setOutputFormat(QPrinter::PdfFormat);
-    qt.setOutputFileName(QString::fromLocal8Bit(pdfPath));
-    qt.setPageSize(QPageSize(QPageSize::Letter));
-    qt.setResolution(300);
-    Printer().DeviceChanged();
-    std::unique_ptr<TPageInfo> run;
-    PrintPreview2BeginPrint(unit.listing, run);
-    Printer().BeginDoc();
-    int pages = 0;
-    for (bool last = false; !last;) {
-        if (pages > 0) Printer().NewPage();
-        TSpecialCanvas surface("Print");
-        surface.BeginPrinting();
-        surface.InitPageMetrics();
-        Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
-        run->PageNumber = static_cast<std::int16_t>(++pages);
-        PrintPreview2PrintPage(unit.listing, *run, surface);
-        last = run->LastPage;
-    }
-    Printer().EndDoc();
-    PrintPreview2EndPrint(run);
+    const int pages = unit_listing_setup::PrintUnitListingToPdf(unit.listing, QString::fromLocal8Bit(pdfPath));
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     std::fprintf(stderr, "%zu lines, %d pages in %.3f s: %.1f pages/s\n", unit.model.ListingLines.Count(), pages,
                  seconds, pages / seconds);

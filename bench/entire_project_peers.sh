@@ -16,22 +16,10 @@ driver=${SCRIVA_BENCH_DRIVER:-$here/../build/bench/bench_entire_project}
 command=$1
 dir=$2
 
-install_missing() {
-  missing=""
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $package"
-  done
-  [ -z "$missing" ] && return
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
-}
-
 # Units of 100 to 3000 lines with an implementation part, every tenth of them in path order;
 # each copied under a lower-case name of its own, as a project lists them.
 prepare() {
-  install_missing fpc-source a2ps ghostscript
+  "$here/../tools/install_missing.sh" fpc-source a2ps ghostscript
   case $dir in *[A-Z]*) echo "DIR must be in lower case: the project lists its units so" >&2; exit 2 ;; esac
   source=$(ls -d /usr/share/fpcsrc/*/ | tail -n 1)
   mkdir -p "$dir"

@@ -3,10 +3,18 @@
 // with the Format dialog's fonts at their usual choices, filled from a unit file the way the
 // main window scans it.
 #include "listing/listing_context.h"
+#include "listing/new_page_info.h"
+#include "listing/unit_listing_page.h"
+#include "preview/special_canvas.h"
 #include "source/unit_scanner.h"
 
+#include "platform/printer.h"
 #include "platform/text_file.h"
 
+#include <QPageSize>
+#include <QPrinter>
+#include <QString>
+#include <memory>
 #include <string>
 
 namespace unit_listing_setup {
@@ -63,5 +71,34 @@ struct UnitListing {
     TFont base, header, reserve, comment, message, line, proc, section;
     TListingContext listing{options, model};
 };
+
+// Prints every page of the unit listing on the program's printer, as a Letter PDF file at
+// 300 dpi; returns the page count.
+inline int PrintUnitListingToPdf(TListingContext& listing, const QString& pdfPath)
+{
+    QPrinter& qt = *Printer().QtPrinter();
+    qt.setOutputFormat(QPrinter::PdfFormat);
+    qt.setOutputFileName(pdfPath);
+    qt.setPageSize(QPageSize(QPageSize::Letter));
+    qt.setResolution(300);
+    Printer().DeviceChanged();
+    std::unique_ptr<TPageInfo> run;
+    PrintPreview2BeginPrint(listing, run);
+    Printer().BeginDoc();
+    int pages = 0;
+    for (bool last = false; !last;) {
+        if (pages > 0) Printer().NewPage();
+        TSpecialCanvas surface("Print");
+        surface.BeginPrinting();
+        surface.InitPageMetrics();
+        Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
+        run->PageNumber = static_cast<std::int16_t>(++pages);
+        PrintPreview2PrintPage(listing, *run, surface);
+        last = run->LastPage;
+    }
+    Printer().EndDoc();
+    PrintPreview2EndPrint(run);
+    return pages;
+}
 
 } // namespace unit_listing_setup

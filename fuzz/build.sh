@@ -5,18 +5,8 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-missing=""
-for package in clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libgl-dev \
-               libmspack-dev libx11-dev; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-    || missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
-fi
+"$top/tools/install_missing.sh" clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev \
+  libgl-dev libmspack-dev libx11-dev
 
 if [ ! -f "$top/build-fuzz/build.ninja" ]; then
   cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

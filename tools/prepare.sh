@@ -8,17 +8,7 @@ shift 3
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libmspack-dev libx11-dev \
 fonts-liberation fonts-dejavu-core $*"
 
-missing=""
-for package in $packages; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-    || missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
-fi
+"$top/tools/install_missing.sh" $packages
 
 if [ ! -f "$top/$build/build.ninja" ]; then
   cmake -S "$top" -B "$top/$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \

@@ -2,14 +2,12 @@
 // file through Qt's printer, read back with poppler's tools.
 #include "listing_fixture.h"
 
-#include "listing/unit_listing_page.h"
-#include "preview/special_canvas.h"
 
 #include "bench/generated_unit.h"
+#include "bench/unit_listing_setup.h"
 #include "platform/printer.h"
 #include "support/file_contents.h"
 
-#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <sstream>
@@ -45,29 +43,7 @@ protected:
     int PrintToPdf()
     {
         SetPrinterDevice(MakeQtPrintDevice());
-        QPrinter& qt = *Printer().QtPrinter();
-        qt.setOutputFormat(QPrinter::PdfFormat);
-        qt.setOutputFileName(pdf);
-        qt.setPageSize(QPageSize(QPageSize::Letter));
-        qt.setResolution(300);
-        Printer().DeviceChanged();
-        std::unique_ptr<TPageInfo> run;
-        PrintPreview2BeginPrint(listing, run);
-        Printer().BeginDoc();
-        int pages = 0;
-        for (bool last = false; !last;) {
-            if (pages > 0) Printer().NewPage();
-            TSpecialCanvas surface("Print");
-            surface.BeginPrinting();
-            surface.InitPageMetrics();
-            Printer().SetWindowOrg(surface.OffsetLeft, surface.OffsetTop);
-            run->PageNumber = static_cast<std::int16_t>(++pages);
-            PrintPreview2PrintPage(listing, *run, surface);
-            last = run->LastPage;
-        }
-        Printer().EndDoc();
-        PrintPreview2EndPrint(run);
-        return pages;
+        return unit_listing_setup::PrintUnitListingToPdf(listing, pdf);
     }
 
     // The words of the listing as the page draws them: the page-break words stand for
