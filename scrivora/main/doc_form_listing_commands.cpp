@@ -21,10 +21,10 @@ void TDocForm::ConnectListingCommands()
     // A double-click does what the preview of the highlighted unit does, and only when that
     // command is enabled: a list without a scanned unit has nothing to list.
     PickList1->OnDblClick = [this](TPickList&) {
-        if (PrevUnitMenu->isEnabled()) CallShowingExceptions([this] { PickList1DblClick(); });
+        if (PrevUnitMenu->isEnabled()) RunListingCommand(&TDocForm::PickList1DblClick);
     };
     PickList2->OnDblClick = [this](TPickList&) {
-        if (PrevUnitMenu->isEnabled()) CallShowingExceptions([this] { PickList2DblClick(); });
+        if (PrevUnitMenu->isEnabled()) RunListingCommand(&TDocForm::PickList2DblClick);
     };
     const std::pair<QAction*, void (TDocForm::*)()> commands[] = {
         {PrintUnitMenu, &TDocForm::PrintUnitMenuClick},         {PrintProcMenu, &TDocForm::PrintProcMenuClick},
@@ -34,7 +34,17 @@ void TDocForm::ConnectListingCommands()
         {PrevIndexCreated, &TDocForm::PrevIndexCreatedClick},
     };
     for (const auto& [item, command] : commands)
-        connect(item, &QAction::triggered, this, [this, command] { CallShowingExceptions([this, command] { (this->*command)(); }); });
+        connect(item, &QAction::triggered, this, [this, command] { RunListingCommand(command); });
+}
+
+// A close asked for during the command's runs is carried out when the command is over, so
+// that its last steps still find the lists.
+void TDocForm::RunListingCommand(void (TDocForm::*command)())
+{
+    CallShowingExceptions([this, command] { (this->*command)(); });
+    if (!CloseWhenRunEnds) return;
+    CloseWhenRunEnds = false;
+    close();
 }
 
 std::string TDocForm::HighlightedUnitText() const
@@ -199,7 +209,8 @@ void TDocForm::PrintIndexCreatedClick()
 }
 
 // Every unit of the project in turn, each a print job of its own with its own print dialog.
-// Cancel in a unit's status window ends the run once the next unit has been read.
+// Cancel in a unit's status window ends the run once the next unit has been read; a close of
+// the window asked for during a unit's job ends it after that unit.
 void TDocForm::EntireProjMenuClick()
 {
     const HourglassCursor busy;
@@ -213,6 +224,7 @@ void TDocForm::EntireProjMenuClick()
         ResetUnitListing();
         ListWholeUnit();
         RunListing(*PrintPreview2, &TPrintPreview::Print);
+        if (CloseWhenRunEnds) break;
     }
     SetIndexItemsEnabled(true);
     PickList1->SetItemIndex(0);
