@@ -270,6 +270,8 @@ private:
     void ResetUnitListing();
     void SetIndexItemsEnabled(bool enabled);
     void StartRoutineList();
+    void StartProjectSource();
+    void StartIndexListing();
     void EndWithoutIndex();
     // Preview or Print of the component, with the window locked while it runs.
     void RunListing(TPrintPreview& preview, void (TPrintPreview::*run)());

@@ -14,7 +14,24 @@
 
 #include <QAction>
 #include <QScopeGuard>
+#include <algorithm>
+#include <string_view>
 #include <utility>
+
+namespace {
+
+// The file a listing printed to a file is proposed, in the folder chosen last: the listing's
+// own name, so that pressing Enter never offers to replace another listing's file. It is
+// the file name of what is listed without its extension, followed by the listing's suffix
+// ("ledger.dpr", "-index": "ledger-index.pdf"). Nothing listed: empty, the printer's file.
+std::string OwnOutputName(std::string_view listed, std::string_view suffix)
+{
+    const std::string name = NamePart(TrimText(std::string(listed)));
+    if (name.empty()) return {};
+    return name.substr(0, std::min(name.rfind('.'), name.size())) + std::string(suffix) + ".pdf";
+}
+
+} // namespace
 
 void TDocForm::ConnectListingCommands()
 {
@@ -78,7 +95,7 @@ bool TDocForm::FillUnitListing()
 void TDocForm::ResetUnitListing()
 {
     ResetListingState(Listing, HighlightedUnitText());
-    const std::string name = NamePart(TrimText(HighlightedUnitText()));
+    const std::string name = OwnOutputName(HighlightedUnitText(), "");
     PrintPreview2->OutputName = name;
     PrintPreview3->OutputName = name;
 }
@@ -149,7 +166,17 @@ void TDocForm::StartRoutineList()
     IndexEntries.Clear();
     ListingFileName = ListingFileNameFor(Listing, HighlightedUnitText());
     Listing.RoutineItems = PickList2->ItemTexts();
+    PrintPreview4->OutputName = OwnOutputName(HighlightedUnitText(), "-routines");
 }
+
+// The project source and the index are proposed files of the project's name.
+void TDocForm::StartProjectSource()
+{
+    IndexEntries.Clear();
+    PrintPreview1->OutputName = OwnOutputName(MainFileName.str(), "");
+}
+
+void TDocForm::StartIndexListing() { PrintPreview5->OutputName = OwnOutputName(MainFileName.str(), "-index"); }
 
 // After a listing that collects no index.
 void TDocForm::EndWithoutIndex()
@@ -179,7 +206,7 @@ void TDocForm::PrintProcMenuClick()
 void TDocForm::PrevProjMenuClick()
 {
     const HourglassCursor busy;
-    IndexEntries.Clear();
+    StartProjectSource();
     IndexAllowed = false;
     RunListing(*PrintPreview1, &TPrintPreview::Preview);
     EndWithoutIndex();
@@ -188,7 +215,7 @@ void TDocForm::PrevProjMenuClick()
 void TDocForm::PrintProjMenuClick()
 {
     const HourglassCursor busy;
-    IndexEntries.Clear();
+    StartProjectSource();
     RunListing(*PrintPreview1, &TPrintPreview::Print);
     EndWithoutIndex();
 }
@@ -196,6 +223,7 @@ void TDocForm::PrintProjMenuClick()
 void TDocForm::PrevIndexCreatedClick()
 {
     const HourglassCursor busy;
+    StartIndexListing();
     IndexAllowed = false;
     RunListing(*PrintPreview5, &TPrintPreview::Preview);
     IndexFields.Clear();
@@ -204,6 +232,7 @@ void TDocForm::PrevIndexCreatedClick()
 void TDocForm::PrintIndexCreatedClick()
 {
     const HourglassCursor busy;
+    StartIndexListing();
     RunListing(*PrintPreview5, &TPrintPreview::Print);
     IndexFields.Clear();
 }
