@@ -58,7 +58,8 @@ TEST_F(WholeProjectPdfTest, the_index_routine_list_and_project_source_are_propos
     const std::vector<QString> files{dir.filePath("earlier/orders.pdf"), dir.filePath("listings/bookshop-index.pdf"),
                                      dir.filePath("listings/orders-routines.pdf"), dir.filePath("listings/bookshop.pdf")};
     EXPECT_EQ(proposals, files);
-    for (std::size_t file = 1; file < files.size(); ++file) EXPECT_TRUE(QFileInfo::exists(files[file])) << files[file].toStdString();
+    for (std::size_t file = 1; file < files.size(); ++file)
+        EXPECT_TRUE(QFileInfo::exists(files[file])) << files[file].toStdString();
     const auto unitPages = PdfPageLines(dir.filePath("listings/orders.pdf"));
     ASSERT_FALSE(unitPages.empty());
     EXPECT_NE(std::find(unitPages[0].begin(), unitPages[0].end(), "unit Orders;"), unitPages[0].end());
