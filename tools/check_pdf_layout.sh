@@ -93,7 +93,7 @@ check() {   # NAME PRINT-OPTIONS...
   status=0
   "$tools/check_pdf_layout" "$folder/$name.html" > "$folder/$name.faults" 2>/dev/null || status=$?
   [ "$status" -le 1 ] || { echo "$name: the word boxes of $pdf could not be read" >&2; exit 2; }
-  echo "== $name ($*): $pages pages of $sheet, $(wc -l < "$folder/$name.faults") faults"
+  echo "== $name${*:+ ($*)}: $pages pages of $sheet, $(wc -l < "$folder/$name.faults") faults"
   cat "$folder/$name.faults"
   [ "$status" -eq 0 ] || faulty=1
 }
