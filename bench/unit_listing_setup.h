@@ -72,14 +72,15 @@ struct UnitListing {
     TListingContext listing{options, model};
 };
 
-// Prints every page of the unit listing on the program's printer, as a Letter PDF file at
-// 300 dpi; returns the page count.
-inline int PrintUnitListingToPdf(TListingContext& listing, const QString& pdfPath)
+// Prints every page of the unit listing on the program's printer, as a PDF file at 300 dpi
+// on the sheet given (Letter unless told); returns the page count.
+inline int PrintUnitListingToPdf(TListingContext& listing, const QString& pdfPath,
+                                 const QPageSize& sheet = QPageSize(QPageSize::Letter))
 {
     QPrinter& qt = *Printer().QtPrinter();
     qt.setOutputFormat(QPrinter::PdfFormat);
     qt.setOutputFileName(pdfPath);
-    qt.setPageSize(QPageSize(QPageSize::Letter));
+    qt.setPageSize(sheet);
     qt.setResolution(300);
     Printer().DeviceChanged();
     std::unique_ptr<TPageInfo> run;

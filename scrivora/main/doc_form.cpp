@@ -467,10 +467,12 @@ void TDocForm::Index1Click()
     HelpContext(1003);
 }
 
-// Closing clears the lists and the page states: it waits until a listing run is over.
+// Closing clears the lists and the page states: asked for during a listing run, it is carried
+// out once the run's command is over.
 void TDocForm::closeEvent(QCloseEvent* event)
 {
     if (ListingRunning) {
+        CloseWhenRunEnds = true;
         event->ignore();
         return;
     }

@@ -213,6 +213,8 @@ public:
     // A listing run is going on: the commands that would change the listing or the printer
     // are disabled until it is over.
     bool ListingRunning = false;
+    // A close asked for while a run was going on: the window closes once its command is over.
+    bool CloseWhenRunEnds = false;
     void ConnectPageEvents();
     void PrintPreview1BeginPrint(std::unique_ptr<TPageInfo>& Info);
     void PrintPreview2BeginPrint(std::unique_ptr<TPageInfo>& Info);
@@ -259,6 +261,7 @@ private:
     void SetListFontStyle(bool bold);
 
     // Listing commands' shared steps (doc_form_listing_commands.cpp).
+    void RunListingCommand(void (TDocForm::*command)());
     std::string HighlightedUnitText() const;
     TPrintPreview& UnitListingPreview() const;
     void ListWholeUnit();
@@ -267,6 +270,8 @@ private:
     void ResetUnitListing();
     void SetIndexItemsEnabled(bool enabled);
     void StartRoutineList();
+    void StartProjectSource();
+    void StartIndexListing();
     void EndWithoutIndex();
     // Preview or Print of the component, with the window locked while it runs.
     void RunListing(TPrintPreview& preview, void (TPrintPreview::*run)());

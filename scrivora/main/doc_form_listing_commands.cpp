@@ -14,17 +14,34 @@
 
 #include <QAction>
 #include <QScopeGuard>
+#include <algorithm>
+#include <string_view>
 #include <utility>
+
+namespace {
+
+// The file a listing printed to a file is proposed, in the folder chosen last: the listing's
+// own name, so that pressing Enter never offers to replace another listing's file. It is
+// the file name of what is listed without its extension, followed by the listing's suffix
+// ("ledger.dpr", "-index": "ledger-index.pdf"). Nothing listed: empty, the printer's file.
+std::string OwnOutputName(std::string_view listed, std::string_view suffix)
+{
+    const std::string name = NamePart(TrimText(std::string(listed)));
+    if (name.empty()) return {};
+    return name.substr(0, std::min(name.rfind('.'), name.size())) + std::string(suffix) + ".pdf";
+}
+
+} // namespace
 
 void TDocForm::ConnectListingCommands()
 {
     // A double-click does what the preview of the highlighted unit does, and only when that
     // command is enabled: a list without a scanned unit has nothing to list.
     PickList1->OnDblClick = [this](TPickList&) {
-        if (PrevUnitMenu->isEnabled()) CallShowingExceptions([this] { PickList1DblClick(); });
+        if (PrevUnitMenu->isEnabled()) RunListingCommand(&TDocForm::PickList1DblClick);
     };
     PickList2->OnDblClick = [this](TPickList&) {
-        if (PrevUnitMenu->isEnabled()) CallShowingExceptions([this] { PickList2DblClick(); });
+        if (PrevUnitMenu->isEnabled()) RunListingCommand(&TDocForm::PickList2DblClick);
     };
     const std::pair<QAction*, void (TDocForm::*)()> commands[] = {
         {PrintUnitMenu, &TDocForm::PrintUnitMenuClick},         {PrintProcMenu, &TDocForm::PrintProcMenuClick},
@@ -34,7 +51,17 @@ void TDocForm::ConnectListingCommands()
         {PrevIndexCreated, &TDocForm::PrevIndexCreatedClick},
     };
     for (const auto& [item, command] : commands)
-        connect(item, &QAction::triggered, this, [this, command] { CallShowingExceptions([this, command] { (this->*command)(); }); });
+        connect(item, &QAction::triggered, this, [this, command] { RunListingCommand(command); });
+}
+
+// A close asked for during the command's runs is carried out when the command is over, so
+// that its last steps still find the lists.
+void TDocForm::RunListingCommand(void (TDocForm::*command)())
+{
+    CallShowingExceptions([this, command] { (this->*command)(); });
+    if (!CloseWhenRunEnds) return;
+    CloseWhenRunEnds = false;
+    close();
 }
 
 std::string TDocForm::HighlightedUnitText() const
@@ -68,7 +95,7 @@ bool TDocForm::FillUnitListing()
 void TDocForm::ResetUnitListing()
 {
     ResetListingState(Listing, HighlightedUnitText());
-    const std::string name = NamePart(TrimText(HighlightedUnitText()));
+    const std::string name = OwnOutputName(HighlightedUnitText(), "");
     PrintPreview2->OutputName = name;
     PrintPreview3->OutputName = name;
 }
@@ -139,7 +166,17 @@ void TDocForm::StartRoutineList()
     IndexEntries.Clear();
     ListingFileName = ListingFileNameFor(Listing, HighlightedUnitText());
     Listing.RoutineItems = PickList2->ItemTexts();
+    PrintPreview4->OutputName = OwnOutputName(HighlightedUnitText(), "-routines");
 }
+
+// The project source and the index are proposed files of the project's name.
+void TDocForm::StartProjectSource()
+{
+    IndexEntries.Clear();
+    PrintPreview1->OutputName = OwnOutputName(MainFileName.str(), "");
+}
+
+void TDocForm::StartIndexListing() { PrintPreview5->OutputName = OwnOutputName(MainFileName.str(), "-index"); }
 
 // After a listing that collects no index.
 void TDocForm::EndWithoutIndex()
@@ -169,7 +206,7 @@ void TDocForm::PrintProcMenuClick()
 void TDocForm::PrevProjMenuClick()
 {
     const HourglassCursor busy;
-    IndexEntries.Clear();
+    StartProjectSource();
     IndexAllowed = false;
     RunListing(*PrintPreview1, &TPrintPreview::Preview);
     EndWithoutIndex();
@@ -178,7 +215,7 @@ void TDocForm::PrevProjMenuClick()
 void TDocForm::PrintProjMenuClick()
 {
     const HourglassCursor busy;
-    IndexEntries.Clear();
+    StartProjectSource();
     RunListing(*PrintPreview1, &TPrintPreview::Print);
     EndWithoutIndex();
 }
@@ -186,6 +223,7 @@ void TDocForm::PrintProjMenuClick()
 void TDocForm::PrevIndexCreatedClick()
 {
     const HourglassCursor busy;
+    StartIndexListing();
     IndexAllowed = false;
     RunListing(*PrintPreview5, &TPrintPreview::Preview);
     IndexFields.Clear();
@@ -194,12 +232,14 @@ void TDocForm::PrevIndexCreatedClick()
 void TDocForm::PrintIndexCreatedClick()
 {
     const HourglassCursor busy;
+    StartIndexListing();
     RunListing(*PrintPreview5, &TPrintPreview::Print);
     IndexFields.Clear();
 }
 
 // Every unit of the project in turn, each a print job of its own with its own print dialog.
-// Cancel in a unit's status window ends the run once the next unit has been read.
+// Cancel in a unit's status window ends the run once the next unit has been read; a close of
+// the window asked for during a unit's job ends it after that unit.
 void TDocForm::EntireProjMenuClick()
 {
     const HourglassCursor busy;
@@ -213,6 +253,7 @@ void TDocForm::EntireProjMenuClick()
         ResetUnitListing();
         ListWholeUnit();
         RunListing(*PrintPreview2, &TPrintPreview::Print);
+        if (CloseWhenRunEnds) break;
     }
     SetIndexItemsEnabled(true);
     PickList1->SetItemIndex(0);

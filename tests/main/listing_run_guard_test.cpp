@@ -72,19 +72,12 @@ TEST_F(ListingRunGuard, nothing_that_changes_the_listing_or_the_printer_can_be_c
     DocForm->UpdateListingCommands();
     const std::vector<ControlState> before = Controls();
     std::vector<ControlState> during;
-    bool closed = true;
-    DuringPage(*DocForm->PrintPreview2, [&] {
-        during = Controls();
-        DocForm->close();
-        closed = !DocForm->isVisible();
-    });
+    DuringPage(*DocForm->PrintPreview2, [&] { during = Controls(); });
     DocForm->PrintUnitMenu->trigger();
 
     std::vector<ControlState> allOff = before;
     for (ControlState& state : allOff) state.enabled = false;
     EXPECT_EQ(during, allOff);
-    EXPECT_FALSE(closed) << "the window waits for the run to end before it closes";
-    EXPECT_EQ(DocForm->PickList1->Count(), 3);
 
     // Afterwards every command is back as the lists say; the unit print enables the index items.
     std::vector<ControlState> after = before;
@@ -92,6 +85,44 @@ TEST_F(ListingRunGuard, nothing_that_changes_the_listing_or_the_printer_can_be_c
         if (std::string(state.name).find("index") != std::string::npos) state.enabled = true;
     EXPECT_EQ(Controls(), after);
     EXPECT_FALSE(DocForm->ListingRunning);
+}
+
+// The window stays open with its lists while the run goes on and closes once the command is
+// over; a whole-project run ends after the unit being printed.
+TEST_F(ListingRunGuard, a_close_asked_for_during_a_print_closes_the_window_when_the_run_ends)
+{
+    const struct {
+        const char* command;
+        QAction* item;
+        std::size_t unitsPrinted;
+    } cases[] = {{"print unit", DocForm->PrintUnitMenu, 1}, {"entire project", DocForm->EntireProjMenu, 1}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.command);
+        ShowAndSettle(*DocForm);
+        Highlight(0);
+        runs.clear();
+        int closedSignals = 0;
+        const QMetaObject::Connection noted = QObject::connect(DocForm, &TDocForm::Closed, [&] { ++closedSignals; });
+        bool openDuring = false;
+        int unitsDuring = 0;
+        const TPrintPageEvent page = DocForm->PrintPreview2->OnPrintPage;
+        DuringPage(*DocForm->PrintPreview2, [&] {
+            DocForm->close();
+            openDuring = DocForm->isVisible();
+            unitsDuring = DocForm->PickList1->Count();
+        });
+        test.item->trigger();
+        QObject::disconnect(noted);
+        DocForm->PrintPreview2->OnPrintPage = page;
+
+        EXPECT_TRUE(openDuring) << "the window waits for the run to end before it closes";
+        EXPECT_EQ(unitsDuring, 3);
+        EXPECT_EQ(runs.size(), test.unitsPrinted);
+        EXPECT_FALSE(DocForm->isVisible());
+        EXPECT_EQ(closedSignals, 1);
+        EXPECT_FALSE(DocForm->CloseWhenRunEnds);
+        DocForm->ParseDpr(Path("ledger.dpr"));
+    }
 }
 
 TEST_F(ListingRunGuard, a_failing_run_gives_the_window_its_commands_and_cursor_back)

@@ -61,6 +61,7 @@ TEST_F(ProjectListingPdf, every_source_line_is_printed_in_order_under_its_header
     for (const std::string& line : DocForm->ProjectSourceLines.Strings())
         for (const std::string& word : WordsOf(TrimText(line))) source.push_back(word);
     EXPECT_EQ(printed, source);
+    EXPECT_EQ(PdfLayoutFaults(pdf), std::vector<std::string>{});
 
     const std::string fonts = RunTool("pdffonts", {pdf});
     EXPECT_NE(fonts.find("LiberationMono"), std::string::npos) << fonts;        // Courier New, the text

@@ -39,6 +39,32 @@ TEST_F(WholeProjectPdfTest, each_unit_is_proposed_a_file_of_its_own_name_in_the_
     EXPECT_EQ(proposals.back(), dir.filePath("listings/prices.pdf"));
 }
 
+// Printed after a unit, each listing proposes a file of its own, and the unit's file is left
+// as it was printed.
+TEST_F(WholeProjectPdfTest, the_index_routine_list_and_project_source_are_proposed_files_of_their_own_names)
+{
+    QDir().mkpath(dir.filePath("earlier"));
+    QDir().mkpath(dir.filePath("listings"));
+    PrintToFile(dir.filePath("earlier/listing.pdf"));
+    chooseFile = [this](QPrinter& qt) {
+        if (proposals.size() == 1) qt.setOutputFileName(dir.filePath("listings/orders.pdf"));
+    };
+    Highlight(1);
+    DocForm->PrintUnitMenu->trigger();
+    DocForm->PrintIndexCreated->trigger();
+    DocForm->PrintProcMenu->trigger();
+    DocForm->PrintProjMenu->trigger();
+
+    const std::vector<QString> files{dir.filePath("earlier/orders.pdf"), dir.filePath("listings/bookshop-index.pdf"),
+                                     dir.filePath("listings/orders-routines.pdf"), dir.filePath("listings/bookshop.pdf")};
+    EXPECT_EQ(proposals, files);
+    for (std::size_t file = 1; file < files.size(); ++file)
+        EXPECT_TRUE(QFileInfo::exists(files[file])) << files[file].toStdString();
+    const auto unitPages = PdfPageLines(dir.filePath("listings/orders.pdf"));
+    ASSERT_FALSE(unitPages.empty());
+    EXPECT_NE(std::find(unitPages[0].begin(), unitPages[0].end(), "unit Orders;"), unitPages[0].end());
+}
+
 TEST_F(WholeProjectPdfTest, the_index_gives_every_routine_the_page_its_unit_listing_prints_its_heading_on)
 {
     PrintToFile(dir.filePath("listing.pdf"));

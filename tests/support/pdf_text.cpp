@@ -1,5 +1,7 @@
 #include "pdf_text.h"
 
+#include "word_boxes.h"
+
 #include <QProcess>
 
 std::string RunTool(const QString& program, const QStringList& arguments)
@@ -32,4 +34,13 @@ std::vector<std::vector<std::string>> PdfPageLines(const QString& file, bool phy
         pages.push_back(lines);
     }
     return pages;
+}
+
+std::vector<std::string> PdfLayoutFaults(const QString& file)
+{
+    const std::vector<PageBoxes> pages = ParseWordBoxes(RunTool("pdftotext", {"-bbox", file, "-"}));
+    if (pages.empty()) return {"no page read from " + file.toStdString()};
+    std::vector<std::string> faults;
+    for (const LayoutFault& fault : FindLayoutFaults(pages)) faults.push_back(DescribeFault(fault, pages));
+    return faults;
 }
