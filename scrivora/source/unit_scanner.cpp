@@ -156,10 +156,11 @@ constexpr std::size_t kLongestRuleWord = 7;
 // a stretch of the normalised line (followed by one blank) and is cut out of it in one piece.
 class LogicalLineBuilder {
 public:
-    // spaced: the normalised physical line followed by one blank.
+    // spaced: the normalised physical line followed by one blank; followsPlaces: it holds a
+    // character that can open a string or a comment.
     LogicalLineBuilder(const UnitScanOptions& options, std::vector<std::string>& lines, UnitScanFlags& flags,
-                       std::string_view spaced)
-        : options_(options), lines_(lines), flags_(flags), spaced_(spaced)
+                       std::string_view spaced, bool followsPlaces)
+        : options_(options), lines_(lines), flags_(flags), spaced_(spaced), followsPlaces_(followsPlaces)
     {
     }
 
@@ -170,7 +171,7 @@ public:
         wordStart_ = static_cast<std::size_t>(word.data() - spaced_.data());
         if (word.empty()) return;
         const TWordPlace before = place_;
-        place_ = PlaceAfterWord(before, word);
+        if (followsPlaces_) place_ = PlaceAfterWord(before, word);
         if (before == TWordPlace::Code && index >= 1 && word.size() <= kLongestRuleWord) ApplyWordRules(word);
     }
 
@@ -224,6 +225,7 @@ private:
     std::vector<std::string>& lines_;
     UnitScanFlags& flags_;
     std::string_view spaced_;
+    const bool followsPlaces_;
     std::size_t lineStart_ = 0;  // where the logical line being built begins in spaced_
     std::size_t wordStart_ = 0;  // where the current word begins
     bool inBlock_ = false;  // a "try", "finally", "except" or "repeat" was seen on this line
@@ -267,9 +269,8 @@ private:
     // after it are still declarations, not headings.
     void FollowClass()
     {
-        const std::string_view code = Code();
         const std::string_view withoutBlank(lower_.data(), lower_.size() - 1);
-        if (Contains(code, "= class")) inClass_ = true;
+        if (Contains(withoutBlank, "= class") && Contains(Code(), "= class")) inClass_ = true;
         const bool endsRecord = openRecords_ > 0 && (StartsWith(lower_, "end ") || StartsWith(lower_, "end; "));
         if (endsRecord) --openRecords_;
         else if (StartsWith(withoutBlank, "end;")) inClass_ = false;
@@ -278,7 +279,7 @@ private:
             openRecords_ = 0;
             return;
         }
-        ForEachFragment(code, " ", [this](std::string_view word) { openRecords_ += word == "record"; });
+        ForEachFragment(Code(), " ", [this](std::string_view word) { openRecords_ += word == "record"; });
     }
 
     // The line after the current one: the next line of pass 1, or a blank line appended by
@@ -347,7 +348,7 @@ private:
         if (!HasLineAfterCurrent()) return;
         const std::string next = TakeNext();
         const std::string_view line = TrimmedView(current_);
-        std::string joined(TrimRightView(line.substr(0, codeLength_)));
+        std::string joined(TrimRightView(line.substr(0, Code().size())));
         (joined += ' ') += TrimmedView(next);
         if (const std::string_view comment = Comment(); !comment.empty()) (joined += ' ') += comment;
         current_ = CutText(joined);
@@ -359,15 +360,21 @@ private:
     {
         lower_.assign(TrimmedView(current_));
         for (char& c : lower_) c = LowerChar(c);
-        codeLength_ = CodeLength(lower_);
+        codeLength_ = kNotMeasured;
     }
 
-    // L before its "//" comment, and the comment (empty when there is none). L and entry i
-    // trimmed have their characters at the same places.
-    std::string_view Code() const { return std::string_view(lower_).substr(0, codeLength_); }
-    std::string_view Comment() const
+    // L before its "//" comment, and the comment (empty when there is none), measured when
+    // first asked for: most lines are asked nothing. L and entry i trimmed have their
+    // characters at the same places.
+    std::string_view Code()
     {
-        return TrimRightView(TrimmedView(current_).substr(std::min(codeLength_, TrimmedView(current_).size())));
+        if (codeLength_ == kNotMeasured) codeLength_ = CodeLength(lower_);
+        return std::string_view(lower_).substr(0, codeLength_);
+    }
+    std::string_view Comment()
+    {
+        const std::size_t code = Code().size();
+        return TrimRightView(TrimmedView(current_).substr(std::min(code, TrimmedView(current_).size())));
     }
 
     static RoutineKind KindOfHeading(std::string_view heading)
@@ -397,7 +404,8 @@ private:
     std::size_t next_ = 0;  // the next line of pass 1 not yet read
     std::string current_;  // entry i
     std::string lower_;    // L: entry i trimmed, in lower case
-    std::size_t codeLength_ = 0;  // L's length before its "//" comment
+    static constexpr std::size_t kNotMeasured = std::string::npos;
+    std::size_t codeLength_ = kNotMeasured;  // L's length before its "//" comment
     bool inClass_ = false;
     int openRecords_ = 0;  // records begun inside the class and not yet ended
 };
@@ -422,7 +430,10 @@ void UnitScanner::AddPhysicalLine(std::string_view physicalLine)
     for (const auto& step : kUnitReplacements) applyStep(step);
     line_ += ' ';
     const std::string_view spaced(line_);
-    LogicalLineBuilder builder(options_, logicalLines_, flags_, spaced);
+    // Most lines hold no quote, brace, star or slash: all their words are code.
+    const bool followsPlaces = present.MayContain("'") || present.MayContain("{") || present.MayContain("*") ||
+                               present.MayContain("/");
+    LogicalLineBuilder builder(options_, logicalLines_, flags_, spaced, followsPlaces);
     std::size_t index = 0;
     ForEachFragment(spaced.substr(0, spaced.size() - 1), " ",
                     [&](std::string_view word) { builder.AddWord(word, index++); });

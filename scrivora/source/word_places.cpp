@@ -2,23 +2,21 @@
 
 #include "text_helpers.h"
 
-#include <algorithm>
-
-namespace {
-
-bool TogglesString(std::string_view word) { return std::count(word.begin(), word.end(), '\'') % 2 == 1; }
-
-} // namespace
-
 TWordPlace PlaceAfterWord(TWordPlace place, std::string_view word)
 {
+    // One look at each character: whether the quotes are odd in number, whether "//" stands.
+    bool oddQuotes = false, slashes = false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] == '\'') oddQuotes = !oddQuotes;
+        else if (word[i] == '/' && i + 1 < word.size() && word[i + 1] == '/') slashes = true;
+    }
     switch (place) {
     case TWordPlace::Code:
         if (word == "{") return TWordPlace::BraceComment;
         if (word == "(*") return TWordPlace::ParenComment;
-        if (word.find("//") != std::string_view::npos) return TWordPlace::LineComment;
-        return TogglesString(word) ? TWordPlace::String : TWordPlace::Code;
-    case TWordPlace::String: return TogglesString(word) ? TWordPlace::Code : TWordPlace::String;
+        if (slashes) return TWordPlace::LineComment;
+        return oddQuotes ? TWordPlace::String : TWordPlace::Code;
+    case TWordPlace::String: return oddQuotes ? TWordPlace::Code : TWordPlace::String;
     case TWordPlace::BraceComment: return word == "}" ? TWordPlace::Code : place;
     case TWordPlace::ParenComment: return word == "*)" ? TWordPlace::Code : place;
     case TWordPlace::LineComment: return place;

@@ -3,6 +3,7 @@
 // string, or in one of the three kinds of comment. The scanners' spacing stands "{", "}",
 // "(*", "*)" and every quote apart, so a word is a whole token and the place after it follows
 // from the place before it and the word alone.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
