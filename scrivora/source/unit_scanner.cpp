@@ -279,7 +279,9 @@ private:
             openRecords_ = 0;
             return;
         }
-        ForEachFragment(Code(), " ", [this](std::string_view word) { openRecords_ += word == "record"; });
+        ForEachFragment(Code(), " ", [this](std::string_view word) {
+            if (word == "record" && openRecords_ < kMostOpenRecords) ++openRecords_;
+        });
     }
 
     // The line after the current one: the next line of pass 1, or a blank line appended by
@@ -407,6 +409,7 @@ private:
     static constexpr std::size_t kNotMeasured = std::string::npos;
     std::size_t codeLength_ = kNotMeasured;  // L's length before its "//" comment
     bool inClass_ = false;
+    static constexpr int kMostOpenRecords = 1 << 20;  // a bound no unit reaches, so the count cannot overflow
     int openRecords_ = 0;  // records begun inside the class and not yet ended
 };
 
