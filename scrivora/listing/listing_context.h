@@ -5,6 +5,7 @@
 // and hands it to the page routines; a test builds one without a window.
 #include "scrivora/source/doc_settings.h"
 #include "scrivora/source/listing_model.h"
+#include "scrivora/source/word_places.h"
 
 #include "platform/graphics_objects.h"
 #include "platform/short_text.h"
@@ -83,6 +84,8 @@ struct TUnitPageState {
     std::int16_t LineX = 0, NextLineX = 0;
     std::int16_t CommentState = 0;
     bool InMessageCall = false;
+    // Where the word being analysed stands; each line starts it afresh from the comment flags.
+    TWordPlace WordPlace = TWordPlace::Code;
     bool GapBefore = false, RuleAfter = false, BlockOpened = false, BlockClosed = false;
     bool InTypeSection = false, InImplementation = false, InRepeat = false;
     std::int16_t InDeclaration = 0;

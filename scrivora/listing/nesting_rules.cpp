@@ -163,10 +163,19 @@ bool OpensStatementBlock(const TListingContext& listing, const TRuleWord& word)
     return IsOneOf(word.w, {"begin", "case"}) && (AfterLowerCased(word, {"do", "then", "else"}) || After(word, ":"));
 }
 
+// A record begun inside a class or record declaration (a field's type, a nested type) has an
+// end of its own: it opens a level, so that end closes the record and not the declaration
+// around it. A record after "of" opens its level by the rule for it.
+bool OpensInnerRecord(const TListingContext& listing, const TRuleWord& word)
+{
+    return word.w == "record" && listing.Unit.InDeclaration != 0 && !After(word, "of");
+}
+
 void BlockRules(TListingContext& listing, const TRuleWord& word)
 {
     TUnitPageState& unit = listing.Unit;
-    if (OpensDeclaration(word)) {
+    if (OpensInnerRecord(listing, word)) OpenLevel(listing);
+    else if (OpensDeclaration(word)) {
         OpenLevel(listing);
         unit.InDeclaration = 1;
     }

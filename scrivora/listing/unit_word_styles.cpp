@@ -33,9 +33,10 @@ bool IsCommentOrQuote(const TListingModel& model)
     return model.InQuote || model.InBraceComment || model.InParenComment;
 }
 
-// The comment, quote and message-call flags as this word leaves them.
-void TrackCommentsAndQuotes(TListingModel& model, TUnitPageState& unit, std::string_view w,
-                            std::string_view previous, bool hasPrevious)
+// The message-call and quote flags as this word leaves them: the quoted text of a message
+// call is what takes the message font.
+void TrackMessageQuotes(TListingModel& model, TUnitPageState& unit, std::string_view w, std::string_view previous,
+                        bool hasPrevious)
 {
     if ((w == "messagedlg" || w == "showmessage") && !model.InBraceComment && !model.InParenComment)
         unit.InMessageCall = true;
@@ -45,10 +46,14 @@ void TrackCommentsAndQuotes(TListingModel& model, TUnitPageState& unit, std::str
         unit.InMessageCall = false;
         model.InQuote = false;
     }
-    if (w == "}") model.InBraceComment = false;
-    if (w == "*)") model.InParenComment = false;
-    if (hasPrevious && previous == "{" && w != "'") model.InBraceComment = true;
-    if (hasPrevious && previous == "(*" && w != "'") model.InParenComment = true;
+}
+
+// A line starts inside the brace or parenthesis comment the line before left open, or in code.
+TWordPlace PlaceAtLineStart(const TListingModel& model)
+{
+    if (model.InBraceComment) return TWordPlace::BraceComment;
+    if (model.InParenComment) return TWordPlace::ParenComment;
+    return TWordPlace::Code;
 }
 
 // A candidate the user's list holds exactly is a reserved word, in the case Reserve asks for.
@@ -85,10 +90,20 @@ void AnalyseWord(TListingContext& listing, std::int16_t k, std::string_view rest
     TWordSlot& slot = wordSlots[static_cast<std::size_t>(k)];
     const std::string w = LowerCase(slot.Text);
     if (slot.Style != wsRoutineName) slot.Style = wsBase;
+    TUnitPageState& unit = listing.Unit;
+    const TWordPlace before = k == 0 ? PlaceAtLineStart(model) : unit.WordPlace;
+    unit.WordPlace = PlaceAfterWord(before, w);
+    // A "//" comment, from the word that opens it to the end of the line: no flag, no rule.
+    if (unit.WordPlace == TWordPlace::LineComment) {
+        slot.Style = wsComment;
+        return;
+    }
     const bool hasPrevious = k > 0;
     const std::string* previous = hasPrevious ? &wordSlots[static_cast<std::size_t>(k - 1)].Text : nullptr;
-    TrackCommentsAndQuotes(model, listing.Unit, w, hasPrevious ? std::string_view(*previous) : std::string_view(),
-                           hasPrevious);
+    TrackMessageQuotes(model, unit, w, hasPrevious ? std::string_view(*previous) : std::string_view(), hasPrevious);
+    // A comment holds the words between its delimiters, which stand in the base font.
+    model.InBraceComment = before == TWordPlace::BraceComment && unit.WordPlace == TWordPlace::BraceComment;
+    model.InParenComment = before == TWordPlace::ParenComment && unit.WordPlace == TWordPlace::ParenComment;
     if (!IsCommentOrQuote(model)) {
         TRuleWord word;
         word.k = k;

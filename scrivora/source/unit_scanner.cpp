@@ -2,6 +2,7 @@
 
 #include "text_helpers.h"
 #include "token_spacing.h"
+#include "word_places.h"
 
 #include <algorithm>
 #include <array>
@@ -155,23 +156,31 @@ constexpr std::size_t kLongestRuleWord = 7;
 // a stretch of the normalised line (followed by one blank) and is cut out of it in one piece.
 class LogicalLineBuilder {
 public:
-    // spaced: the normalised physical line followed by one blank.
+    // spaced: the normalised physical line followed by one blank; followsPlaces: it holds a
+    // character that can open a string or a comment.
     LogicalLineBuilder(const UnitScanOptions& options, std::vector<std::string>& lines, UnitScanFlags& flags,
-                       std::string_view spaced)
-        : options_(options), lines_(lines), flags_(flags), spaced_(spaced)
+                       std::string_view spaced, bool followsPlaces)
+        : options_(options), lines_(lines), flags_(flags), spaced_(spaced), followsPlaces_(followsPlaces)
     {
-        flags_ = {};
     }
 
-    // word: a view into the normalised line.
+    // word: a view into the normalised line. Only a word in code cuts the line or marks a
+    // block, and the first word of a line never cuts it.
     void AddWord(std::string_view word, std::size_t index)
     {
         wordStart_ = static_cast<std::size_t>(word.data() - spaced_.data());
-        if (!word.empty() && word.size() <= kLongestRuleWord) ApplyWordRules(word, index);
+        if (word.empty()) return;
+        const TWordPlace before = place_;
+        if (followsPlaces_) place_ = PlaceAfterWord(before, word);
+        if (before == TWordPlace::Code && index >= 1 && word.size() <= kLongestRuleWord) ApplyWordRules(word);
     }
 
     // The last logical line: the rest of the line, never empty as it holds the last blank.
-    void Finish() { AddLineEndingAt(spaced_.size()); }
+    void Finish()
+    {
+        AddLineEndingAt(spaced_.size());
+        flags_ = {place_ == TWordPlace::String, 0, 0};
+    }
 
 private:
     // The words before the current one make a logical line (empty when there are none).
@@ -186,13 +195,8 @@ private:
         lines_.emplace_back(spaced_.substr(lineStart_, std::min(end - lineStart_, kMaxText)));
     }
 
-    void ApplyWordRules(std::string_view word, std::size_t index)
+    void ApplyWordRules(std::string_view word)
     {
-        ApplyCommentRule(word);
-        if (index < 1 || flags_.InBraceComment || flags_.InParenComment) return;
-        if (word == "'") flags_.InQuote = !flags_.InQuote;
-        else if (word == ")" || word == ");") flags_.InQuote = 0;
-        if (flags_.InQuote) return;
         switch (LowerChar(word.front())) {
         case 'a': if (SameText(word, "asm")) Emit(); break;
         case 'b': if (SameText(word, "begin")) BeginRule(); break;
@@ -209,14 +213,6 @@ private:
         }
     }
 
-    void ApplyCommentRule(std::string_view word)
-    {
-        if (word == "{") flags_.InBraceComment = 1;
-        else if (word == "}") flags_.InBraceComment = 0;
-        else if (word == "(*") flags_.InParenComment = 1;
-        else if (word == "*)") flags_.InParenComment = 0;
-    }
-
     // With Begins on, "begin" starts a line; after "try", "finally", "except" or "repeat" it
     // starts one too (so both together give an empty line).
     void BeginRule()
@@ -229,9 +225,12 @@ private:
     std::vector<std::string>& lines_;
     UnitScanFlags& flags_;
     std::string_view spaced_;
+    const bool followsPlaces_;
     std::size_t lineStart_ = 0;  // where the logical line being built begins in spaced_
     std::size_t wordStart_ = 0;  // where the current word begins
     bool inBlock_ = false;  // a "try", "finally", "except" or "repeat" was seen on this line
+    // Strings and comments restart with every physical line.
+    TWordPlace place_ = TWordPlace::Code;
 };
 
 // The lower-case, trimmed form of a logical line.
@@ -249,18 +248,14 @@ public:
     {
         std::vector<RoutineHeading> headings;
         bool inImplementation = false;
-        bool inClass = false;
         for (std::size_t i = 0; i < count_; ++i) {
             current_ = TakeNext();
             SetLower();
             lower_ += ' ';
             if (StartsWith(lower_, "implementation ")) inImplementation = true;
             if (inImplementation) {
-                const std::string_view withoutBlank(lower_.data(), lower_.size() - 1);
-                if (Contains(withoutBlank, "= class")) inClass = true;
-                if (StartsWith(withoutBlank, "end;")) inClass = false;
-                if (StartsWith(withoutBlank, "uses")) inClass = false;
-                if (!inClass) ListHeading(i, RoutineEntries, headings);
+                FollowClass();
+                if (!inClass_) ListHeading(i, RoutineEntries, headings);
             }
             lines_[i] = std::move(current_);
             ++done_;
@@ -269,6 +264,26 @@ public:
     }
 
 private:
+    // A class declaration runs from its "= class" line to the "end;" that closes it: a record
+    // declared inside it (a field's type, a nested type) ends at its own end, so the methods
+    // after it are still declarations, not headings.
+    void FollowClass()
+    {
+        const std::string_view withoutBlank(lower_.data(), lower_.size() - 1);
+        if (Contains(withoutBlank, "= class") && Contains(Code(), "= class")) inClass_ = true;
+        const bool endsRecord = openRecords_ > 0 && (StartsWith(lower_, "end ") || StartsWith(lower_, "end; "));
+        if (endsRecord) --openRecords_;
+        else if (StartsWith(withoutBlank, "end;")) inClass_ = false;
+        if (StartsWith(withoutBlank, "uses")) inClass_ = false;
+        if (!inClass_) {
+            openRecords_ = 0;
+            return;
+        }
+        ForEachFragment(Code(), " ", [this](std::string_view word) {
+            if (word == "record" && openRecords_ < kMostOpenRecords) ++openRecords_;
+        });
+    }
+
     // The line after the current one: the next line of pass 1, or a blank line appended by
     // an earlier join.
     std::string TakeNext()
@@ -296,32 +311,48 @@ private:
         headings.push_back({std::move(heading), kind});
     }
 
+    // The rules read the heading's code: a "//" comment after it says nothing of its end.
     void ApplyFunctionRules()
     {
-        if (!Contains(lower_, "(") && !Contains(lower_, ") :") && !Contains(lower_, ";")) Join();
+        if (!Contains(Code(), "(") && !Contains(Code(), ") :") && !Contains(Code(), ";")) Join();
         for (int pass = 0; pass < 2; ++pass)
-            if (Contains(lower_, "(") && !Contains(lower_, ") :")) Join();
-        if (!Contains(lower_, ") :")) return;
-        const auto lastSemicolon = lower_.rfind(';');
-        current_ = lastSemicolon == std::string::npos ? std::string() : lower_.substr(0, lastSemicolon + 1);
+            if (Contains(Code(), "(") && !Contains(Code(), ") :")) Join();
+        if (!Contains(Code(), ") :")) return;
+        const auto lastSemicolon = Code().rfind(';');
+        CutHeading(lastSemicolon == std::string::npos ? 0 : lastSemicolon + 1);
     }
 
     // Also for constructors and destructors.
     void ApplyProcedureRules()
     {
-        if (!Contains(lower_, ");") && !Contains(lower_, "(") && !Contains(lower_, ";")) Join();
+        if (!Contains(Code(), ");") && !Contains(Code(), "(") && !Contains(Code(), ";")) Join();
         for (int pass = 0; pass < 2; ++pass)
-            if (Contains(lower_, " (") && !Contains(lower_, ");")) Join();
-        if (!Contains(lower_, " (") || !Contains(lower_, ");")) return;
-        current_ = lower_.substr(0, lower_.find(");") + 2);
+            if (Contains(Code(), " (") && !Contains(Code(), ");")) Join();
+        if (!Contains(Code(), " (") || !Contains(Code(), ");")) return;
+        CutHeading(Code().find(");") + 2);
     }
 
+    // Entry i becomes L up to `end`, and the "//" comment of the line after it.
+    void CutHeading(std::size_t end)
+    {
+        std::string heading = lower_.substr(0, end);
+        if (const std::string_view comment = Comment(); !comment.empty()) {
+            if (!heading.empty()) heading += ' ';
+            heading += comment;
+        }
+        current_ = std::move(heading);
+    }
+
+    // The next line goes into the heading's code, before the heading's "//" comment, which
+    // would otherwise run over it.
     void Join()
     {
         if (!HasLineAfterCurrent()) return;
         const std::string next = TakeNext();
-        std::string joined(TrimmedView(current_));
+        const std::string_view line = TrimmedView(current_);
+        std::string joined(TrimRightView(line.substr(0, Code().size())));
         (joined += ' ') += TrimmedView(next);
+        if (const std::string_view comment = Comment(); !comment.empty()) (joined += ' ') += comment;
         current_ = CutText(joined);
         SetLower();
     }
@@ -331,6 +362,21 @@ private:
     {
         lower_.assign(TrimmedView(current_));
         for (char& c : lower_) c = LowerChar(c);
+        codeLength_ = kNotMeasured;
+    }
+
+    // L before its "//" comment, and the comment (empty when there is none), measured when
+    // first asked for: most lines are asked nothing. L and entry i trimmed have their
+    // characters at the same places.
+    std::string_view Code()
+    {
+        if (codeLength_ == kNotMeasured) codeLength_ = CodeLength(lower_);
+        return std::string_view(lower_).substr(0, codeLength_);
+    }
+    std::string_view Comment()
+    {
+        const std::size_t code = Code().size();
+        return TrimRightView(TrimmedView(current_).substr(std::min(code, TrimmedView(current_).size())));
     }
 
     static RoutineKind KindOfHeading(std::string_view heading)
@@ -347,8 +393,10 @@ private:
         std::string heading = LowerTrimmed(entry);
         const auto brace = heading.find('{');
         const auto parenComment = heading.find("(*");
+        const auto lineComment = CodeLength(heading);
         if (brace != std::string::npos) heading.resize(brace);
         if (parenComment != std::string::npos && parenComment < heading.size()) heading.resize(parenComment);
+        if (lineComment < heading.size()) heading.resize(lineComment);
         return heading;
     }
 
@@ -358,6 +406,11 @@ private:
     std::size_t next_ = 0;  // the next line of pass 1 not yet read
     std::string current_;  // entry i
     std::string lower_;    // L: entry i trimmed, in lower case
+    static constexpr std::size_t kNotMeasured = std::string::npos;
+    std::size_t codeLength_ = kNotMeasured;  // L's length before its "//" comment
+    bool inClass_ = false;
+    static constexpr int kMostOpenRecords = 1 << 20;  // a bound no unit reaches, so the count cannot overflow
+    int openRecords_ = 0;  // records begun inside the class and not yet ended
 };
 
 } // namespace
@@ -380,7 +433,10 @@ void UnitScanner::AddPhysicalLine(std::string_view physicalLine)
     for (const auto& step : kUnitReplacements) applyStep(step);
     line_ += ' ';
     const std::string_view spaced(line_);
-    LogicalLineBuilder builder(options_, logicalLines_, flags_, spaced);
+    // Most lines hold no quote, brace, star or slash: all their words are code.
+    const bool followsPlaces = present.MayContain("'") || present.MayContain("{") || present.MayContain("*") ||
+                               present.MayContain("/");
+    LogicalLineBuilder builder(options_, logicalLines_, flags_, spaced, followsPlaces);
     std::size_t index = 0;
     ForEachFragment(spaced.substr(0, spaced.size() - 1), " ",
                     [&](std::string_view word) { builder.AddWord(word, index++); });

@@ -2,6 +2,7 @@
 
 #include "listing/block_brackets.h"
 #include "listing/nesting_rules.h"
+#include "listing/unit_word_styles.h"
 
 #include "scrivora/source/text_helpers.h"
 
@@ -30,14 +31,8 @@ void KeywordWalk::AnalyseWords(const std::string& line)
         const std::size_t blank = rest.find(' ');
         const std::size_t k = static_cast<std::size_t>(state.WordCount);
         state.WordSlots[k].Text.assign(rest.substr(0, blank));
-        const std::string w = LowerCase(state.WordSlots[k].Text);
-        TRuleWord word;
-        word.k = state.WordCount;
-        word.w = w;
-        word.previous = k >= 1 ? &state.WordSlots[k - 1].Text : nullptr;
-        word.beforePrevious = k >= 2 ? &state.WordSlots[k - 2].Text : nullptr;
-        word.rest = rest;
-        ApplyNestingRules(listing_, word, [&](std::string_view keyword) { Headings.emplace_back(keyword); });
+        AnalyseWord(listing_, state.WordCount, rest, ApplyNestingRules,
+                    [&](std::string_view keyword) { Headings.emplace_back(keyword); });
         ++state.WordCount;
         if (blank == std::string_view::npos) break;
         rest.remove_prefix(blank + 1);

@@ -1,9 +1,10 @@
 #pragma once
 // The keyword rules and the bracket steps driven line by line as the unit page drives them,
 // without the page around them: a line's words are split (every blank ends a word, the end
-// word closes the line), each word goes through the rules with its previous slots, and the
-// row steps that move the cursor and clear the line's flags follow. Nothing is drawn here but
-// the brackets, so a test sees the state the rules leave per line.
+// word closes the line), each word goes through the page's word analysis (comments, strings
+// and message calls followed, the rules run for the words outside them), and the row steps
+// that move the cursor and clear the line's flags follow. Nothing is drawn here but the
+// brackets, so a test sees the state the rules leave per line.
 #include "listing/listing_context.h"
 
 #include <cstdint>

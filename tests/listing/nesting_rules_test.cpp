@@ -239,6 +239,52 @@ INSTANTIATE_TEST_SUITE_P(
                   {"end;", "270 225 0 rc"},
                   {"function area ( s : tshape ) : integer;", "225 225 0 g"}},
                  {"procedure", "function"}},
+        RuleCase{"record_field_of_a_class_ends_at_its_own_end",
+                 {{"interface", "225 225 0 gr"},
+                  {"type", "225 270 0 g"},
+                  {"THolder = class ( TObject )", "270 315 1 od"},
+                  {"FData : record case Boolean of", "315 360 2 od"},
+                  {"True : ( A : Integer );", "360 360 2 d"},
+                  {"False : ( B : Word );", "360 360 2 d"},
+                  {"end;", "315 315 1 cd"},
+                  {"FPair : packed record L , R : Integer;", "315 360 2 od"},
+                  {"end;", "315 315 1 cd"},
+                  {"procedure Hidden;", "315 315 1 d"},
+                  {"end;", "270 225 0 c"},
+                  {"implementation", "225 225 0 gr"},
+                  {"procedure THolder.Hidden;", "225 225 0 g"}},
+                 {"procedure"}},
+        RuleCase{"record_field_of_a_local_class_makes_no_heading_of_its_methods",
+                 {{"implementation", "225 225 0 gr"},
+                  {"type", "225 270 0 g"},
+                  {"tholder = class", "270 315 1 od"},
+                  {"fdata : record x : integer;", "315 360 2 od"},
+                  {"end;", "315 315 1 cd"},
+                  {"procedure hidden;", "315 315 1 d"},
+                  {"end;", "270 225 0 rc"},
+                  {"procedure tholder.hidden;", "225 225 0 g"}},
+                 {"procedure"}},
+        RuleCase{"line_comment_runs_no_rule",
+                 {{"implementation", "225 225 0 gr"},
+                  {"procedure p; // begin", "225 225 0 g"},
+                  {"begin", "270 315 1 o"},
+                  {"x := 1; // then begin the loop; end of story", "315 315 1 -"},
+                  {"// end;", "315 315 1 -"},
+                  {"end;", "270 225 0 rc"}},
+                 {"procedure"}},
+        RuleCase{"braces_in_strings_and_line_comments_open_no_comment",
+                 {{"implementation", "225 225 0 gr"},
+                  {"procedure a; // a { here", "225 225 0 g"},
+                  {"begin", "270 315 1 o"},
+                  {"s := ' { x ' ;", "315 315 1 -"},
+                  {"t := ' (* y ' ; // (* z", "315 315 1 -"},
+                  {"end;", "270 225 0 rc"},
+                  {"procedure b;", "225 225 0 g"},
+                  {"begin", "270 315 1 o"},
+                  {"{ it ' s } if c then begin", "315 360 2 o"},
+                  {"end;", "315 315 1 c"},
+                  {"end;", "270 225 0 rc"}},
+                 {"procedure", "procedure"}},
         RuleCase{"implementation_closes_a_declaration_the_interface_left_open",
                  {{"interface", "225 225 0 gr"},
                   {"type", "225 270 0 g"},
@@ -256,7 +302,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NestingTest, heading_in_the_interface_resets_the_nesting_but_makes_no_index_entry)
 {
-    Walk({"interface", "procedure run;", "implementation", "constructor tthing.create;", "destructor tthing.destroy;"});
+    Walk({"interface", "begin", "try", "if a then"});
+    ASSERT_EQ(listing.Unit.NestLevel, 2);
+    listing.Unit.BracketCount = 2;
+    EXPECT_EQ(Walk({"procedure run;"}), std::vector<std::string>{"225 225 0 g"});
+    EXPECT_EQ(listing.Unit.NestLevel, 0);
+    EXPECT_EQ(listing.Unit.BracketCount, 0);
+    EXPECT_EQ(listing.Unit.BlockStartX, (std::array<std::int16_t, 17>{}));
+    EXPECT_EQ(listing.Unit.IfStartX, (std::array<std::int16_t, 17>{}));
+    EXPECT_TRUE(walk.Headings.empty());
+    Walk({"implementation", "constructor tthing.create;", "destructor tthing.destroy;"});
     EXPECT_EQ(walk.Headings, (std::vector<std::string>{"constructor", "destructor"}));
 }
 

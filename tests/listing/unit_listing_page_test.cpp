@@ -65,6 +65,7 @@ std::vector<std::string> SeveralPagesUnit()
              {"procedure torder" + n + ".post ( n : integer ) ;", std::string("begin"), std::string("{ the total of"),
               std::string("every row } total := n ;"),
               "showmessage ( ' posted " + n + " rows ' ) ;", std::string("if n > 0 then (* more *) inc ( n ) ;"),
+              std::string("s := ' { ' + s ; // not { closed here"),
               std::string("end;"), std::string("")})
             lines.push_back(line);
         if (r == 5) {
@@ -139,6 +140,13 @@ const std::vector<GoldenCase> kGoldenCases{
          l.ReservedWords.push_back("BEGIN");
      },
      {"begin end ;", "public x ;"}},
+    {"line_comments",
+     [](TDocSettings& o, TListingContext&) {
+         o.Reserve = 1;
+         o.Bold = 1;
+     },
+     {"procedure post ; // Do not quote object", "x := 1 ; // then begin { the loop", "s := ' { x ' ; t := ' (* y ' ; // it ' s",
+      "{ it ' s } y := 2 ; { } z := 3 ;", "showmessage ( ' a // b { c ' ) ;", "w := 4 ; (* { *) v := 5 ;", "u := 6 ;"}},
     {"several_pages", [](TDocSettings& o, TListingContext&) { o.Bold = 1; }, SeveralPagesUnit()},
 };
 

@@ -95,6 +95,31 @@ INSTANTIATE_TEST_SUITE_P(WordRules, UnitScannerLines, ::testing::Values(
     LineCase{"nul_byte_is_an_ordinary_character", {std::string("a\0b c", 5)}, {std::string("a\0b c ", 6)}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Strings and comments as the compiler reads them: nothing inside a string or a comment
+// opens a comment, a quote inside a comment opens no string, and a "//" comment runs to the
+// end of its physical line, so no word in it cuts the line.
+INSTANTIATE_TEST_SUITE_P(CommentsAndStrings, UnitScannerLines, ::testing::Values(
+    LineCase{"line_comment_cuts_nothing", {"x := 1; // then begin the loop; end of story"},
+             {"x := 1; // then begin the loop; end of story "}},
+    LineCase{"line_comment_glued_to_its_text", {"x;//end; until"}, {"x; //end; until "}},
+    LineCase{"line_comment_ends_with_its_line", {"x; // end;", "a end;"}, {"x; // end;  ", "a ", "end;  "}},
+    LineCase{"line_comment_keeps_begins_on", {"x; // begin case"}, {"x; // begin case "}, {0, 1}},
+    LineCase{"brace_in_a_line_comment_opens_nothing", {"x; // { } end;"}, {"x; // { } end;  "}},
+    LineCase{"slashes_in_a_string_open_no_comment", {"s := 'http://x'; end;"},
+             {"s := ' http : //x ' ; ", "end;  "}},
+    LineCase{"brace_in_a_string_opens_no_comment", {"s := '{ x'; end;"}, {"s := ' { x ' ; ", "end;  "}},
+    LineCase{"paren_comment_in_a_string_opens_no_comment", {"s := '(* x'; end;"},
+             {"s := ' (* x ' ; ", "end;  "}},
+    LineCase{"closing_paren_in_a_string_ends_no_string", {"if c = ')' then x; end;"},
+             {"if c = ' ) ' then x; ", "end;  "}},
+    LineCase{"doubled_quote_stays_in_its_string", {"s := 'it''s end'; end;"},
+             {"s := ' it ' ' s end ' ; ", "end;  "}},
+    LineCase{"quote_in_a_brace_comment_opens_no_string", {"{ it's } end;"}, {" { it ' s } ", "end;  "}},
+    LineCase{"quote_in_a_line_comment_opens_no_string", {"x; // it's", "end; y end;"}, {"x; // it ' s ", "end; y ", "end;  "}},
+    LineCase{"paren_comment_inside_a_brace_comment_opens_nothing", {"x { (* } end;"}, {"x { (* } ", "end;  "}},
+    LineCase{"brace_inside_a_paren_comment_opens_nothing", {"x (* { *) end;"}, {"x (* { *) ", "end;  "}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // The scanner reduces each run of blanks in one pass; it must leave what the three steps
 // ("    ", "   ", "  " each by " ", in turn) leave.
 TEST(UnitScanner, runs_of_blanks_end_as_the_three_reduction_steps_leave_them)
@@ -162,6 +187,52 @@ TEST_F(ScannedUnit, interface_and_class_declarations_are_not_listed)
     EXPECT_EQ(headings, (std::vector<RoutineHeading>{{"constructor tfoo.create;", RoutineKind::Constructor},
                                                      {"destructor tfoo.destroy;", RoutineKind::Destructor}}));
     EXPECT_EQ(routineEntries_.Strings(), (Lines{"constructor tfoo.create; |7", "destructor tfoo.destroy; |8"}));
+}
+
+// Headings with "//" comments: the comment says nothing of where the heading ends, so it
+// joins no line (a commented-out routine after it stays a line of its own), and a heading
+// that does go on over lines keeps its comment after the parts joined.
+TEST_F(ScannedUnit, line_comment_after_a_heading_joins_no_line)
+{
+    const auto headings = Scan({"implementation", "procedure Foo; // (old)", "// procedure Old;", "begin", "end;",
+                                "function Bar: Integer; // (cached)", "// procedure Older;", "begin", "end;"});
+    EXPECT_EQ(unitLines_.Strings(), (Lines{"implementation ", "procedure Foo; // ( old )  ", "// procedure Old;  ",
+                                           "begin ", "end;  ", "function Bar : Integer; // ( cached )  ",
+                                           "// procedure Older;  ", "begin ", "end;  "}));
+    EXPECT_EQ(routineEntries_.Strings(), (Lines{"procedure foo;  |1", "function bar : integer;  |5"}));
+    EXPECT_EQ(headings, (std::vector<RoutineHeading>{{"procedure foo; ", RoutineKind::Procedure},
+                                                     {"function bar : integer; ", RoutineKind::Function}}));
+}
+
+TEST_F(ScannedUnit, heading_over_lines_keeps_its_line_comments_after_its_parameters)
+{
+    const auto headings = Scan({"implementation", "procedure Foo(A: Integer; // first", "  B: Integer); // second",
+                                "begin", "end;", "function Max(A, // left", "B: Integer): Integer; // larger"});
+    EXPECT_EQ(unitLines_.Strings(),
+              (Lines{"implementation ", "procedure foo ( a : integer; b : integer ); // second // first", "begin ",
+                     "end;  ", "function max ( a, b : integer ) : integer; // larger // left", " ", " "}));
+    EXPECT_EQ(routineEntries_.Strings(), (Lines{"procedure foo ( a : integer; b : integer );  |1",
+                                                "function max ( a, b : integer ) : integer;  |4"}));
+    EXPECT_EQ(headings.size(), 2u);
+}
+
+// A commented-out end inside a class, or "= class" in a comment, moves no class boundary.
+TEST_F(ScannedUnit, line_comments_move_no_class_boundary)
+{
+    const auto headings = Scan({"implementation", "x := 1; // y = class", "procedure A;", "type", "TLocal = class",
+                                "x: Integer; // end;", "procedure Hidden;", "end;", "procedure TLocal.Hidden;"});
+    EXPECT_EQ(headings, (std::vector<RoutineHeading>{{"procedure a;", RoutineKind::Procedure},
+                                                     {"procedure tlocal.hidden;", RoutineKind::Procedure}}));
+}
+
+// A record inside a class ends at its own end: the class goes on to its own "end;".
+TEST_F(ScannedUnit, record_inside_a_class_keeps_the_methods_after_it_declarations)
+{
+    const auto headings =
+        Scan({"implementation", "type", "THolder = class", "FData: record case Boolean of", "True: (A: Integer);",
+              "False: (B: record X: Byte; end);", "end;", "FPair: packed record L, R: Integer; end;",
+              "procedure Hidden;", "end;", "procedure THolder.Hidden;", "begin", "end;"});
+    EXPECT_EQ(headings, (std::vector<RoutineHeading>{{"procedure tholder.hidden;", RoutineKind::Procedure}}));
 }
 
 TEST_F(ScannedUnit, equal_headings_differ_only_in_their_index)
