@@ -104,6 +104,9 @@ void AnalyseWord(TListingContext& listing, std::int16_t k, std::string_view rest
     // A comment holds the words between its delimiters, which stand in the base font.
     model.InBraceComment = before == TWordPlace::BraceComment && unit.WordPlace == TWordPlace::BraceComment;
     model.InParenComment = before == TWordPlace::ParenComment && unit.WordPlace == TWordPlace::ParenComment;
+    // Text inside a string opens and closes no block, as the compiler reads it; a reserved
+    // word there is still drawn as one.
+    const bool inString = before == TWordPlace::String && unit.WordPlace == TWordPlace::String;
     if (!IsCommentOrQuote(model)) {
         TRuleWord word;
         word.k = k;
@@ -111,7 +114,7 @@ void AnalyseWord(TListingContext& listing, std::int16_t k, std::string_view rest
         word.previous = previous;
         word.beforePrevious = k > 1 ? &wordSlots[static_cast<std::size_t>(k - 2)].Text : nullptr;
         word.rest = rest;
-        rules(listing, word, onHeading);
+        if (!inString) rules(listing, word, onHeading);
         StyleReservedWord(listing, slot, w);
         if (k == 0 && IsOneOf(w, kSectionWords)) slot.Style = wsSection;
     }
