@@ -207,8 +207,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     MeasuredFont& font = Measured();
     if (TakesGlyphRuns(*painter_) && background_ == TBackgroundMode::Transparent) {
         // Each character at the running sum of the advances, as laying the text out places it.
-        CharacterStarts(text);
-        DrawGlyphRun(font, x, y, text);
+        const bool ascii = IsAscii(text);
+        MeasureStarts(text, ascii);
+        DrawGlyphRun(font, x, y, text, ascii);
         return;
     }
     DrawText(font, x, y, TextToQt(text));
@@ -230,8 +231,9 @@ void TCanvas::TextOutAt(int x, int y, const std::string& text, const std::vector
     }
     positions_.assign(offsets.begin(), offsets.begin() + static_cast<std::ptrdiff_t>(text.size() + 1));
     MeasuredFont& font = Measured();
-    if (!IsAscii(text)) SplitCharacters(font, text);
-    DrawGlyphRun(font, x, y, text);
+    const bool ascii = IsAscii(text);
+    if (!ascii) SplitCharacters(font, text);
+    DrawGlyphRun(font, x, y, text, ascii);
 }
 
 // Each character written on its own at its offset, for an engine that lays text out itself.
@@ -279,13 +281,13 @@ void TCanvas::SplitCharacters(MeasuredFont& font, const std::string& text)
 
 // The text's glyphs at x + positions_, with the underline and strike-out under the whole run
 // up to where the text after it begins (the last position). A text that is not all ASCII
-// draws the characters that SplitCharacters last found in it.
-void TCanvas::DrawGlyphRun(MeasuredFont& font, int x, int y, const std::string& text)
+// (ascii false) draws the characters that SplitCharacters last found in it.
+void TCanvas::DrawGlyphRun(MeasuredFont& font, int x, int y, const std::string& text, bool ascii)
 {
     const double baseline = y + font.metrics.ascent();
     QGlyphRun run;
     run.setRawFont(font.Raw());
-    const bool ascii = IsAscii(text);
+    bool ownGlyphs = true;
     if (ascii) {
         run.setGlyphIndexes(font.Glyphs(text));
         QList<QPointF> points(static_cast<qsizetype>(text.size()));
@@ -300,11 +302,12 @@ void TCanvas::DrawGlyphRun(MeasuredFont& font, int x, int y, const std::string& 
                 indexes.push_back(*character.glyphs->glyph);
                 points.push_back(QPointF(x + positions_[character.firstByte], baseline));
             }
+        ownGlyphs = !indexes.isEmpty();
         run.setGlyphIndexes(indexes);
         run.setPositions(points);
     }
     ApplyFont(font);
-    if (!run.isEmpty()) painter_->drawGlyphRun(QPointF(0, 0), run);
+    if (ownGlyphs) painter_->drawGlyphRun(QPointF(0, 0), run);
     if (!ascii)
         for (const Character& character : characters_)
             for (const QGlyphRun& own : character.glyphs->runs)
@@ -371,9 +374,16 @@ double TCanvas::TextAdvance(const std::string& text)
 
 const std::vector<double>& TCanvas::CharacterStarts(const std::string& text)
 {
+    MeasureStarts(text, IsAscii(text));
+    return positions_;
+}
+
+// CharacterStarts into positions_, told whether the text is all ASCII.
+void TCanvas::MeasureStarts(const std::string& text, bool ascii)
+{
     positions_.resize(text.size() + 1);
     double advance = 0;
-    if (IsAscii(text)) {
+    if (ascii) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             positions_[i] = advance;
             advance += CharAdvance(static_cast<unsigned char>(text[i]));
@@ -388,7 +398,6 @@ const std::vector<double>& TCanvas::CharacterStarts(const std::string& text)
         for (; byte < text.size(); ++byte) positions_[byte] = advance;
     }
     positions_[text.size()] = advance;
-    return positions_;
 }
 
 double TCanvas::CharAdvance(unsigned char c)

@@ -72,7 +72,8 @@ private:
     void FillBackground(double x, double y, double width, double height);
     void SplitCharacters(MeasuredFont& font, const std::string& text);
     void DrawText(MeasuredFont& font, int x, int y, const QString& text);
-    void DrawGlyphRun(MeasuredFont& font, int x, int y, const std::string& text);
+    void MeasureStarts(const std::string& text, bool ascii);
+    void DrawGlyphRun(MeasuredFont& font, int x, int y, const std::string& text, bool ascii);
     void DrawCharacters(int x, int y, const std::string& text, const std::vector<int>& offsets);
     void ApplyPen();
 
