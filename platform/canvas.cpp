@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -24,9 +25,17 @@ constexpr std::size_t kMostFonts = 16;
 // Enough for the distinct words of many pages; a font that meets more forgets its widths.
 constexpr std::size_t kMostWidths = 16384;
 
+// Eight bytes at a time: every text drawn or measured is looked at.
 bool IsAscii(const std::string& text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    for (std::uint64_t eight; end - at >= 8; at += 8) {
+        std::memcpy(&eight, at, 8);
+        if (eight & kHighBits) return false;
+    }
+    return std::all_of(at, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // How a character (a grapheme) of a text outside ASCII is drawn: its own advance, and its one
@@ -208,8 +217,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     if (TakesGlyphRuns(*painter_) && background_ == TBackgroundMode::Transparent) {
         // Each character at the running sum of the advances, as laying the text out places it.
         const bool ascii = IsAscii(text);
-        MeasureStarts(text, ascii);
-        DrawGlyphRun(font, x, y, text, ascii);
+        MeasureStarts(text, ascii, x);
+        if (ascii) DrawGlyphRun(font, y, text);
+        else DrawCharacterRun(font, y);
         return;
     }
     DrawText(font, x, y, TextToQt(text));
@@ -229,11 +239,15 @@ void TCanvas::TextOutAt(int x, int y, const std::string& text, const std::vector
         DrawCharacters(x, y, text, offsets);
         return;
     }
-    positions_.assign(offsets.begin(), offsets.begin() + static_cast<std::ptrdiff_t>(text.size() + 1));
+    positions_.resize(text.size() + 1);
+    for (std::size_t i = 0; i <= text.size(); ++i) positions_[i] = x + offsets[i];
     MeasuredFont& font = Measured();
-    const bool ascii = IsAscii(text);
-    if (!ascii) SplitCharacters(font, text);
-    DrawGlyphRun(font, x, y, text, ascii);
+    if (IsAscii(text)) {
+        DrawGlyphRun(font, y, text);
+        return;
+    }
+    SplitCharacters(font, text);
+    DrawCharacterRun(font, y);
 }
 
 // Each character written on its own at its offset, for an engine that lays text out itself.
@@ -279,40 +293,54 @@ void TCanvas::SplitCharacters(MeasuredFont& font, const std::string& text)
     }
 }
 
-// The text's glyphs at x + positions_, with the underline and strike-out under the whole run
-// up to where the text after it begins (the last position). A text that is not all ASCII
-// (ascii false) draws the characters that SplitCharacters last found in it.
-void TCanvas::DrawGlyphRun(MeasuredFont& font, int x, int y, const std::string& text, bool ascii)
+// The ASCII text's glyphs at positions_, with the underline and strike-out.
+void TCanvas::DrawGlyphRun(MeasuredFont& font, int y, const std::string& text)
 {
-    const double baseline = y + font.metrics.ascent();
+    const QRawFont& raw = font.Raw();
     QGlyphRun run;
-    run.setRawFont(font.Raw());
-    bool ownGlyphs = true;
-    if (ascii) {
-        run.setGlyphIndexes(font.Glyphs(text));
-        QList<QPointF> points(static_cast<qsizetype>(text.size()));
-        for (std::size_t i = 0; i < text.size(); ++i)
-            points[static_cast<qsizetype>(i)] = QPointF(x + positions_[i], baseline);
-        run.setPositions(points);
-    } else {
-        QList<quint32> indexes;
-        QList<QPointF> points;
-        for (const Character& character : characters_)
-            if (character.glyphs->glyph) {
-                indexes.push_back(*character.glyphs->glyph);
-                points.push_back(QPointF(x + positions_[character.firstByte], baseline));
-            }
-        ownGlyphs = !indexes.isEmpty();
+    run.setRawFont(raw);
+    run.setGlyphIndexes(font.Glyphs(text));
+    QList<QPointF> points(static_cast<qsizetype>(text.size()));
+    const double baseline = y + font.metrics.ascent();
+    for (std::size_t i = 0; i < text.size(); ++i) points[static_cast<qsizetype>(i)] = QPointF(positions_[i], baseline);
+    run.setPositions(points);
+    ApplyFont(font);
+    painter_->drawGlyphRun(QPointF(0, 0), run);
+    DrawTextLines(font, baseline);
+}
+
+// The characters SplitCharacters last found, each at the position of its first byte: those
+// the font has in one run, the others with the glyphs of their own layout; then the
+// underline and strike-out.
+void TCanvas::DrawCharacterRun(MeasuredFont& font, int y)
+{
+    QList<quint32> indexes;
+    QList<QPointF> points;
+    const double baseline = y + font.metrics.ascent();
+    for (const Character& character : characters_)
+        if (character.glyphs->glyph) {
+            indexes.push_back(*character.glyphs->glyph);
+            points.push_back(QPointF(positions_[character.firstByte], baseline));
+        }
+    ApplyFont(font);
+    if (!indexes.isEmpty()) {
+        QGlyphRun run;
+        run.setRawFont(font.Raw());
         run.setGlyphIndexes(indexes);
         run.setPositions(points);
+        painter_->drawGlyphRun(QPointF(0, 0), run);
     }
-    ApplyFont(font);
-    if (ownGlyphs) painter_->drawGlyphRun(QPointF(0, 0), run);
-    if (!ascii)
-        for (const Character& character : characters_)
-            for (const QGlyphRun& own : character.glyphs->runs)
-                painter_->drawGlyphRun(QPointF(x + positions_[character.firstByte], baseline), own);
-    const double left = x + positions_.front(), width = positions_.back() - positions_.front();
+    for (const Character& character : characters_)
+        for (const QGlyphRun& own : character.glyphs->runs)
+            painter_->drawGlyphRun(QPointF(positions_[character.firstByte], baseline), own);
+    DrawTextLines(font, baseline);
+}
+
+// The underline and strike-out of a run, up to where the text after it begins (the last
+// position).
+void TCanvas::DrawTextLines(MeasuredFont& font, double baseline)
+{
+    const double left = positions_.front(), width = positions_.back() - left;
     // At least one pixel of the device drawn on: a preview shows the page at a fraction of
     // the printer's resolution, and a thinner line falls between its pixel rows.
     const double scale = std::abs(painter_->deviceTransform().m22());
@@ -368,36 +396,51 @@ int TCanvas::TextWidth(const std::string& text)
 double TCanvas::TextAdvance(const std::string& text)
 {
     if (text.empty()) return 0.0;
-    if (!IsAscii(text)) return CharacterStarts(text).back();
+    if (!IsAscii(text)) {
+        MeasureStarts(text, false, 0);
+        return positions_.back();
+    }
     return Measured().metrics.horizontalAdvance(TextToQt(text));
 }
 
-const std::vector<double>& TCanvas::CharacterStarts(const std::string& text)
+void TCanvas::CharacterOffsets(const std::string& text, std::vector<int>& offsets)
 {
-    MeasureStarts(text, IsAscii(text));
-    return positions_;
+    offsets.resize(text.size() + 1);
+    if (IsAscii(text)) {
+        double advance = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            offsets[i] = static_cast<int>(std::lround(advance));
+            advance += CharAdvance(static_cast<unsigned char>(text[i]));
+        }
+        offsets[text.size()] = static_cast<int>(std::lround(advance));
+        return;
+    }
+    MeasureStarts(text, false, 0);
+    for (std::size_t i = 0; i <= text.size(); ++i) offsets[i] = static_cast<int>(std::lround(positions_[i]));
 }
 
-// CharacterStarts into positions_, told whether the text is all ASCII.
-void TCanvas::MeasureStarts(const std::string& text, bool ascii)
+// Where the character of each byte begins, from origin, into positions_: the running sum of
+// the characters' own advances, shared by the bytes of one character; the entry one past the
+// text is where the text after it begins.
+void TCanvas::MeasureStarts(const std::string& text, bool ascii, int origin)
 {
     positions_.resize(text.size() + 1);
     double advance = 0;
     if (ascii) {
         for (std::size_t i = 0; i < text.size(); ++i) {
-            positions_[i] = advance;
+            positions_[i] = origin + advance;
             advance += CharAdvance(static_cast<unsigned char>(text[i]));
         }
     } else {
         SplitCharacters(Measured(), text);
         std::size_t byte = 0;
         for (const Character& character : characters_) {
-            for (; byte < character.endByte; ++byte) positions_[byte] = advance;
+            for (; byte < character.endByte; ++byte) positions_[byte] = origin + advance;
             advance += character.glyphs->advance;
         }
-        for (; byte < text.size(); ++byte) positions_[byte] = advance;
+        for (; byte < text.size(); ++byte) positions_[byte] = origin + advance;
     }
-    positions_[text.size()] = advance;
+    positions_[text.size()] = origin + advance;
 }
 
 double TCanvas::CharAdvance(unsigned char c)

@@ -40,8 +40,8 @@ public:
     // Binds the canvas to another device (after a printer change).
     void Rebind(const QPaintDevice* measureDevice, int pixelsPerInch);
 
-    // Outside ASCII, each character (grapheme) goes where CharacterStarts puts it, and one the
-    // font lacks comes from a fallback font, as Qt's own text drawing takes it.
+    // Each character (grapheme) at the running sum of the characters' own advances, and one the
+    // font lacks from a fallback font, as Qt's own text drawing takes it.
     void TextOut(int x, int y, const std::string& text);
     // Writes the text in one run with the cell of the character that byte i belongs to at
     // x + offsets[i]; the last offset, one past the text, is where the text after it would
@@ -56,10 +56,10 @@ public:
     double TextAdvance(const std::string& text);
     // The unrounded advance of one character on its own.
     double CharAdvance(unsigned char c);
-    // Where the character of each byte begins, from the start of the text, unrounded: the
-    // running sum of the characters' own advances, shared by the bytes of one character. The
-    // entry one past the text is where the text after it begins. Valid until the next call.
-    const std::vector<double>& CharacterStarts(const std::string& text);
+    // Where TextOut puts the character of each byte, from the start of the text: the running
+    // sum of the characters' own advances, rounded once for each, shared by the bytes of one
+    // character. The entry one past the text is where the text after it begins.
+    void CharacterOffsets(const std::string& text, std::vector<int>& offsets);
     int TextHeight(const std::string& text);
 
     // The fonts measured so far, with their widths: a canvas switches among a few fonts many
@@ -72,8 +72,10 @@ private:
     void FillBackground(double x, double y, double width, double height);
     void SplitCharacters(MeasuredFont& font, const std::string& text);
     void DrawText(MeasuredFont& font, int x, int y, const QString& text);
-    void MeasureStarts(const std::string& text, bool ascii);
-    void DrawGlyphRun(MeasuredFont& font, int x, int y, const std::string& text, bool ascii);
+    void MeasureStarts(const std::string& text, bool ascii, int origin);
+    void DrawGlyphRun(MeasuredFont& font, int y, const std::string& text);
+    void DrawCharacterRun(MeasuredFont& font, int y);
+    void DrawTextLines(MeasuredFont& font, double baseline);
     void DrawCharacters(int x, int y, const std::string& text, const std::vector<int>& offsets);
     void ApplyPen();
 

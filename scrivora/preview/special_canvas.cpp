@@ -154,9 +154,7 @@ void TSpecialCanvas::TextOut(std::int16_t X, std::int16_t Y, const std::string& 
     // advances, rounded once, so a line does not drift from the printed one by the
     // rounding of every single character. The run is drawn at once.
     CheckMeasuringFont();
-    const std::vector<double>& starts = PrinterCanvas().CharacterStarts(text);
-    offsets_.resize(starts.size());
-    for (std::size_t i = 0; i < starts.size(); ++i) offsets_[i] = static_cast<int>(std::lround(starts[i]));
+    PrinterCanvas().CharacterOffsets(text, offsets_);
     displayCanvas_->TextOutAt(X, Y, text, offsets_);
     if (displayCanvas_->Font.Height() < 0)
         throw PreviewException("Display Canvas Font has been corrupted.\r\nFont Height is < 0");
