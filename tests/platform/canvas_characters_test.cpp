@@ -3,11 +3,13 @@
 // text drawing does.
 #include "platform/canvas.h"
 #include "platform/pascal_text.h"
+#include "platform/recording_device.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,7 +74,8 @@ TEST(CanvasCharacters, the_symbols_sample_needs_a_fallback_font)
     TFont arial(300);
     arial.SetName("Arial");
     const QRawFont raw = QRawFont::fromFont(arial.ToQFont());
-    for (const char* symbol : {"★", "✓"}) EXPECT_EQ(raw.glyphIndexesForString(QString::fromUtf8(symbol)).value(0), 0u) << symbol;
+    for (const char* symbol : {"★", "✓"})
+        EXPECT_EQ(raw.glyphIndexesForString(QString::fromUtf8(symbol)).value(0), 0u) << symbol;
 }
 
 TEST(CanvasCharacters, a_run_is_drawn_as_qt_draws_its_characters_side_by_side)
@@ -125,6 +128,48 @@ TEST(CanvasCharacters, a_run_at_given_offsets_puts_each_character_at_the_offset_
         ASSERT_EQ(offsets.size(), sample.text.size() + 1);
         canvas.canvas.TextOutAt(20, 20, sample.text, offsets);
         EXPECT_TRUE(drawn == expected);
+    }
+}
+
+// Whatever bytes a source holds: every byte gets a place, the places never go back, and the
+// width is where the text after it begins. Drawing them on either kind of engine reads and
+// writes nothing outside the text (the sanitizers watch).
+TEST(CanvasCharacters, any_bytes_get_places_that_add_up_to_their_width)
+{
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"a lead byte alone", "\xC3"},
+        {"a UTF-8 text cut inside its last character", "ab\xC3\xB6\xC3"},
+        {"a character outside the 16-bit plane", "\xF0\x9F\x98\x80 smile"},
+        {"a byte order mark alone", "\xEF\xBB\xBF"},
+        {"a byte order mark before a text", "\xEF\xBB\xBF\xC3\xB6k"},
+        {"an encoded surrogate", "\xED\xA0\x80x"},
+        {"an overlong encoding", "\xC0\xAF"},
+        {"stacked accents", "a\xCC\x81\xCC\x81\xCC\x81b"},
+        {"codes Windows-1252 leaves free", "\x81\x8D\x8F\x90\x9D"},
+        {"a line end in Windows-1252", "\x80\r\n\x80"},
+        {"continuation bytes alone", "\x80\xBF\x80"},
+        {"the longest line", std::string(85, 'x') + std::string("\xC3\xB6\xE2\x82\xAC") + std::string(165, 'y')},
+    };
+    QImage image = Sheet();
+    CanvasOn raster(image, "Arial");
+    RecordingPaintDevice recording(QSize(2600, 120), 300, 300);
+    QPainter recordingPainter(&recording);
+    TCanvas engine(&recording, 300);
+    engine.SetPainter(&recordingPainter);
+    engine.SetBackgroundMode(TBackgroundMode::Transparent);
+    engine.Font.Assign(raster.canvas.Font);
+    for (const auto& [label, text] : cases) {
+        SCOPED_TRACE(label);
+        std::vector<int> offsets;
+        raster.canvas.CharacterOffsets(text, offsets);
+        ASSERT_EQ(offsets.size(), text.size() + 1);
+        EXPECT_TRUE(std::is_sorted(offsets.begin(), offsets.end()));
+        EXPECT_EQ(offsets.front(), 0);
+        EXPECT_EQ(offsets.back(), raster.canvas.TextWidth(text));
+        raster.canvas.TextOut(20, 20, text);
+        raster.canvas.TextOutAt(20, 20, text, offsets);
+        engine.TextOut(20, 20, text);
+        engine.TextOutAt(20, 20, text, offsets);
     }
 }
 

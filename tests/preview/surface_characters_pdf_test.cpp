@@ -86,7 +86,8 @@ struct WordBox {
 // where the font changes (a glyph from a fallback font): parts that abut are one word again.
 std::vector<WordBox> WordBoxes(const QString& pdf)
 {
-    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
     std::vector<WordBox> boxes;
     const QString text = QString::fromStdString(RunTool("pdftotext", {"-bbox", pdf, "-"}));
     for (auto match = word.globalMatch(text); match.hasNext();) {
