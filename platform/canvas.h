@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPainter;
+class QString;
 class QPaintDevice;
 
 inline constexpr std::int32_t SRCCOPY = 0x00CC0020;
@@ -39,10 +40,13 @@ public:
     // Binds the canvas to another device (after a printer change).
     void Rebind(const QPaintDevice* measureDevice, int pixelsPerInch);
 
+    // Each character (grapheme) at the running sum of the characters' own advances, and one the
+    // font lacks from a fallback font, as Qt's own text drawing takes it.
     void TextOut(int x, int y, const std::string& text);
-    // Writes the text in one run with the cell of character i at x + offsets[i]; the last
-    // offset, one past the text, is where the text after it would begin. An engine that takes
-    // no glyph runs gets the characters one by one at the same places.
+    // Writes the text in one run with the cell of the character that byte i belongs to at
+    // x + offsets[i]; the last offset, one past the text, is where the text after it would
+    // begin. An engine that takes no glyph runs gets the characters one by one at the same
+    // places.
     void TextOutAt(int x, int y, const std::string& text, const std::vector<int>& offsets);
     void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
     void LineTo(int x, int y);
@@ -52,6 +56,10 @@ public:
     double TextAdvance(const std::string& text);
     // The unrounded advance of one character on its own.
     double CharAdvance(unsigned char c);
+    // Where TextOut puts the character of each byte, from the start of the text: the running
+    // sum of the characters' own advances, rounded once for each, shared by the bytes of one
+    // character. The entry one past the text is where the text after it begins.
+    void CharacterOffsets(const std::string& text, std::vector<int>& offsets);
     int TextHeight(const std::string& text);
 
     // The fonts measured so far, with their widths: a canvas switches among a few fonts many
@@ -62,7 +70,13 @@ private:
     MeasuredFont& Measured();
     void ApplyFont(MeasuredFont& font);
     void FillBackground(double x, double y, double width, double height);
+    void SplitCharacters(MeasuredFont& font, const std::string& text);
+    void DrawText(MeasuredFont& font, int x, int y, const QString& text);
+    void MeasureStarts(const std::string& text, bool ascii, int origin);
     void DrawGlyphRun(MeasuredFont& font, int y, const std::string& text);
+    void DrawCharacterRun(MeasuredFont& font, int y);
+    void DrawTextLines(MeasuredFont& font, double baseline);
+    void DrawCharacters(int x, int y, const std::string& text, const std::vector<int>& offsets);
     void ApplyPen();
 
     const QPaintDevice* measureDevice_;
@@ -72,7 +86,9 @@ private:
     QPoint penPos_;
     std::vector<std::unique_ptr<MeasuredFont>> fonts_;
     MeasuredFont* current_ = nullptr;
-    std::vector<double> positions_;   // where each glyph of the text being drawn goes
+    std::vector<double> positions_;   // where the character of each byte of a text goes
+    struct Character;
+    std::vector<Character> characters_;   // of the text outside ASCII being measured or drawn
     bool fontOnPainter_ = false;
     bool penOnPainter_ = false;
 };

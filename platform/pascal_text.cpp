@@ -112,8 +112,7 @@ std::size_t CutCharacterStart(std::string_view text)
     for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
         const auto byte = static_cast<unsigned char>(text[text.size() - back]);
         if ((byte & 0xC0) == 0x80) continue;
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
-        return byte <= 0xF4 && length > back ? text.size() - back : text.size();
+        return byte <= 0xF4 && Utf8CharLength(byte) > back ? text.size() - back : text.size();
     }
     return text.size();
 }

@@ -39,6 +39,12 @@ inline std::int16_t Low16(std::int32_t value) { return static_cast<std::int16_t>
 // character shows the characters before it. Texts taken from Qt are UTF-8, which TextToQt
 // reads back unchanged. File names are the system's 8-bit encoding.
 QString TextToQt(std::string_view text);
+// The bytes of the UTF-8 character that begins with this byte: 1 for ASCII and for a byte that
+// begins none.
+inline std::size_t Utf8CharLength(unsigned char leadByte)
+{
+    return leadByte >= 0xF0 ? 4 : leadByte >= 0xE0 ? 3 : leadByte >= 0xC2 ? 2 : 1;
+}
 std::string TextFromQt(const QString& text);
 QString PathToQt(std::string_view path);
 std::string PathFromQt(const QString& path);

@@ -5,6 +5,7 @@
 #include "platform/pascal_text.h"
 #include "platform/printer.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,9 @@ std::int16_t RoundToDevice(std::int16_t pixelsPerInch, float inches)
     std::fesetround(savedRounding);
     return Low16(static_cast<std::int32_t>(rounded));
 }
+
+// A length held at the ends of the 16-bit range: a text too wide for it stays wide.
+std::int16_t Held16(int value) { return static_cast<std::int16_t>(std::clamp(value, -32768, 32767)); }
 
 } // namespace
 
@@ -150,14 +154,7 @@ void TSpecialCanvas::TextOut(std::int16_t X, std::int16_t Y, const std::string& 
     // advances, rounded once, so a line does not drift from the printed one by the
     // rounding of every single character. The run is drawn at once.
     CheckMeasuringFont();
-    TCanvas& printerCanvas = PrinterCanvas();
-    offsets_.resize(text.size() + 1);
-    double advance = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        offsets_[i] = static_cast<int>(std::lround(advance));
-        advance += printerCanvas.CharAdvance(static_cast<unsigned char>(text[i]));
-    }
-    offsets_[text.size()] = static_cast<int>(std::lround(advance));
+    PrinterCanvas().CharacterOffsets(text, offsets_);
     displayCanvas_->TextOutAt(X, Y, text, offsets_);
     if (displayCanvas_->Font.Height() < 0)
         throw PreviewException("Display Canvas Font has been corrupted.\r\nFont Height is < 0");
@@ -166,13 +163,13 @@ void TSpecialCanvas::TextOut(std::int16_t X, std::int16_t Y, const std::string& 
 std::int16_t TSpecialCanvas::TextWidth(const std::string& text)
 {
     CheckMeasuringFont();
-    return Low16(PrinterCanvas().TextWidth(text));
+    return Held16(PrinterCanvas().TextWidth(text));
 }
 
 std::int16_t TSpecialCanvas::TextHeight(const std::string& text)
 {
     CheckMeasuringFont();
-    return Low16(PrinterCanvas().TextHeight(text));
+    return Held16(PrinterCanvas().TextHeight(text));
 }
 
 void TSpecialCanvas::MoveTo(std::int16_t X, std::int16_t Y)

@@ -161,6 +161,35 @@ TEST_F(SurfaceTest, preview_places_each_character_at_the_printers_advance)
     EXPECT_EQ(canvas.TextWidth(""), 0);
 }
 
+// A 200-character word at 100 points on the 300-dpi sheet is far wider than 16 bits hold: it
+// measures the widest width there is, never a small or negative one.
+TEST_F(SurfaceTest, a_text_too_wide_for_16_bits_measures_the_widest_width)
+{
+    struct Case {
+        const char* font;
+        std::string text;
+        std::int16_t width;
+    };
+    std::string umlauts;
+    for (int i = 0; i < 200; ++i) umlauts += "ü";
+    const std::vector<Case> cases{
+        {"Courier New", std::string(200, 'x'), 32767},   // 250 units a character: 50,000
+        {"Courier New", umlauts, 32767},
+        {"Arial", std::string(200, 'W'), 32767},         // about 78,000
+    };
+    TSpecialCanvas canvas("Paginate");
+    canvas.BeginPaginating();
+    canvas.Font.SetSize(100);
+    for (const Case& c : cases) {
+        canvas.Font.SetName(c.font);
+        EXPECT_EQ(canvas.TextWidth(c.text), c.width) << c.font << ", " << c.text.size() << " bytes";
+    }
+    canvas.Font.SetName("Courier New");
+    const std::string fits(100, 'x');
+    EXPECT_EQ(canvas.TextWidth(fits), Printer().Canvas().TextWidth(fits)) << "a width that fits is kept as it is";
+    EXPECT_GT(canvas.TextWidth(fits), 20000);
+}
+
 TEST_F(SurfaceTest, a_positive_font_height_is_reported_as_a_corrupted_printer_font)
 {
     {
