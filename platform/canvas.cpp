@@ -2,7 +2,6 @@
 
 #include "pascal_text.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintDevice>
@@ -76,12 +75,6 @@ struct TCanvas::MeasuredFont {
         return *raw;
     }
 
-    bool FixedPitch()
-    {
-        if (!fixedPitch) fixedPitch = QFontInfo(deviceFont).fixedPitch();
-        return *fixedPitch;
-    }
-
     // The glyphs of an ASCII text, one a character, from those found before.
     QList<quint32> Glyphs(const std::string& text)
     {
@@ -133,7 +126,6 @@ struct TCanvas::MeasuredFont {
     QFont deviceFont;
     QFontMetricsF metrics;
     std::optional<QRawFont> raw;
-    std::optional<bool> fixedPitch;
     std::unordered_map<std::string, int> widths;
     std::array<double, 256> advances;
     std::array<qint64, 128> asciiGlyphs;
@@ -373,9 +365,9 @@ int TCanvas::TextWidth(const std::string& text)
 {
     if (text.empty()) return 0;
     MeasuredFont& font = Measured();
-    // A fixed-pitch font sets its characters side by side: the width of an ASCII text is the
-    // sum of its characters' own, sooner added than looked up.
-    if (font.FixedPitch() && IsAscii(text)) {
+    // The characters are set side by side, without pair kerning: the width of an ASCII text
+    // is the sum of its characters' own advances, where TextOut puts the text after it.
+    if (IsAscii(text)) {
         double advance = 0;
         for (const char c : text) {
             const double known = font.advances[static_cast<unsigned char>(c)];
@@ -391,8 +383,7 @@ int TCanvas::TextWidth(const std::string& text)
     return width;
 }
 
-// Outside ASCII, what the characters' own advances add up to: where TextOut puts the text
-// after it.
+// What the characters' own advances add up to: where TextOut puts the text after it.
 double TCanvas::TextAdvance(const std::string& text)
 {
     if (text.empty()) return 0.0;
@@ -400,7 +391,9 @@ double TCanvas::TextAdvance(const std::string& text)
         MeasureStarts(text, false, 0);
         return positions_.back();
     }
-    return Measured().metrics.horizontalAdvance(TextToQt(text));
+    double advance = 0;
+    for (const char c : text) advance += CharAdvance(static_cast<unsigned char>(c));
+    return advance;
 }
 
 void TCanvas::CharacterOffsets(const std::string& text, std::vector<int>& offsets)
