@@ -39,6 +39,8 @@ inline std::int16_t Low16(std::int32_t value) { return static_cast<std::int16_t>
 // character shows the characters before it. Texts taken from Qt are UTF-8, which TextToQt
 // reads back unchanged. File names are the system's 8-bit encoding.
 QString TextToQt(std::string_view text);
+// Whether TextToQt reads text as UTF-8 (the characters before a cut one included).
+bool ReadsAsUtf8(std::string_view text);
 std::string TextFromQt(const QString& text);
 QString PathToQt(std::string_view path);
 std::string PathFromQt(const QString& path);
