@@ -114,10 +114,9 @@ public:
     void LayOutBody(TNEWPageInfo& info, std::int16_t page, std::int32_t entryCount)
     {
         const TStringList& entries = listing_.Model.IndexEntries;
-        const std::int32_t first = state_.CurrentLine;
         LayOutBodyLines(listing_, canvas_, info, page, entryCount, [&](TRowFlow& flow) {
             const std::string& entry = entries[static_cast<std::size_t>(state_.CurrentLine)];
-            if (entry != previous_) LayOutEntry(entry, flow, state_.CurrentLine == first);
+            if (entry != previous_) LayOutEntry(entry, flow);
         });
     }
 
@@ -131,26 +130,20 @@ public:
 private:
     // The entry's kind, unit, line and page on its first row; a name or unit file too long for
     // its column goes on under itself in further rows.
-    void LayOutEntry(const std::string& text, TRowFlow& flow, bool firstOnPage)
+    void LayOutEntry(const std::string& text, TRowFlow& flow)
     {
         TStringList& fields = listing_.Model.IndexFields;
         fields.Clear();
         SplitIndexFields(text, fields);
         const IndexEntryFields entry = ReadIndexFields(fields);
-        const std::string letter = entry.name.substr(0, 1);
-        if (!letter.empty() && LowerCase(letter) != LowerCase(lastLetter_)) {
-            if (!firstOnPage && !HeadingLeavesARow()) return flow.LeaveToNextPage();
-            canvas_.Font.Assign(*listing_.Fonts.Header);
-            if (draw_) canvas_.TextOut(state_.LeftMargin, state_.CursorY, UpperCase(letter));
-            state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
-            lastLetter_ = letter;
-        }
+        LetterHeading(entry.name.substr(0, 1));
         canvas_.Font.Assign(*listing_.Fonts.Base);
         const bool showLine = listing_.Options.LineNo == 1 && entry.hasLine;
         const int lineWidth = HeldTextWidth(canvas_, entry.line), pageWidth = HeldTextWidth(canvas_, entry.page);
         const int blank = HeldTextWidth(canvas_, " ");
         const int nameRoom = columns_.unitFile - blank - columns_.name;
-        const int numbersLeft = std::min(columns_.pageEdge - pageWidth, showLine ? columns_.lineEdge - lineWidth : 32767);
+        const int numbersLeft =
+            std::min(columns_.pageEdge - pageWidth, showLine ? columns_.lineEdge - lineWidth : kWidestText);
         const int unitRoom = numbersLeft - blank - columns_.unitFile;
         std::string_view name = entry.name, unitFile = entry.unitFile;
         flow.Draw(columns_.kind, entry.kind);
@@ -167,15 +160,14 @@ private:
         previous_ = text;
     }
 
-    // Whether the row under a letter heading at CursorY still lies above the body limit.
-    bool HeadingLeavesARow()
+    // The letter heading where the first letter changes (ASCII case aside).
+    void LetterHeading(const std::string& letter)
     {
-        const std::int16_t y = state_.CursorY;
-        state_.CursorY = Advanced(y, state_.LineHeight);
-        canvas_.Font.Assign(*listing_.Fonts.Base);
-        const bool fits = BodyRowFits(listing_, canvas_);
-        state_.CursorY = y;
-        return fits;
+        if (letter.empty() || LowerCase(letter) == LowerCase(lastLetter_)) return;
+        canvas_.Font.Assign(*listing_.Fonts.Header);
+        if (draw_) canvas_.TextOut(state_.LeftMargin, state_.CursorY, UpperCase(letter));
+        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
+        lastLetter_ = letter;
     }
 
     // The part of text that fits room, taken off its front: the whole text when it fits,

@@ -21,8 +21,6 @@ public:
     // Moves CursorY to the next row of the line, measured in the font the canvas holds now.
     // False, and the line stops, when that row would cross the body limit.
     bool NewRow();
-    // Leaves the whole line to the next page; only before any row of it is laid out.
-    void LeaveToNextPage() { stopped_ = true; }
     bool Stopped() const { return stopped_; }
     // The row at which the next page takes the line up, once it has stopped.
     std::int32_t Row() const { return row_; }
