@@ -55,9 +55,14 @@ bool LayOutWord(TListingContext& listing, TSpecialCanvas& canvas, TRowFlow& flow
                 const std::function<std::int16_t()>& rowStart)
 {
     TListingState& state = listing.State;
+    std::string text;
+    int width = 0;
     for (;;) {
         const int room = state.RightEdge - state.CursorX;
-        if (HeldTextWidth(canvas, word) <= room) break;
+        text.assign(word).push_back(' ');
+        width = HeldTextWidth(canvas, text);
+        // A word that fits with its blank fits; the blank alone may reach past the edge.
+        if (width <= room || HeldTextWidth(canvas, word) <= room) break;
         const std::int16_t start = rowStart();
         std::size_t piece = FittingStart(canvas, word, room);
         if (state.CursorX > start && HeldTextWidth(canvas, word.substr(0, piece)) > room) piece = 0;
@@ -67,9 +72,8 @@ bool LayOutWord(TListingContext& listing, TSpecialCanvas& canvas, TRowFlow& flow
         if (!flow.NewRow()) return false;
         state.CursorX = start;
     }
-    const std::string text = std::string(word) + " ";
     flow.Draw(state.CursorX, text);
-    state.CursorX = Advanced(state.CursorX, HeldTextWidth(canvas, text));
+    state.CursorX = Advanced(state.CursorX, width);
     return true;
 }
 
