@@ -131,6 +131,13 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 } // namespace
 
+bool ReadsAsUtf8(std::string_view text)
+{
+    if (IsValidUtf8(text)) return true;
+    const std::string_view whole = text.substr(0, CutCharacterStart(text));
+    return whole.size() < text.size() && HasNonAscii(whole) && IsValidUtf8(whole);
+}
+
 QString TextToQt(std::string_view text)
 {
     if (IsValidUtf8(text)) return FromUtf8(text);

@@ -45,6 +45,8 @@ inline std::size_t Utf8CharLength(unsigned char leadByte)
 {
     return leadByte >= 0xF0 ? 4 : leadByte >= 0xE0 ? 3 : leadByte >= 0xC2 ? 2 : 1;
 }
+// Whether TextToQt reads text as UTF-8 (the characters before a cut one included).
+bool ReadsAsUtf8(std::string_view text);
 std::string TextFromQt(const QString& text);
 QString PathToQt(std::string_view path);
 std::string PathFromQt(const QString& path);

@@ -3,6 +3,8 @@
 #include "page_furniture.h"
 #include "page_geometry.h"
 #include "paging_protocol.h"
+#include "row_split.h"
+#include "wrapped_rows.h"
 
 #include "scrivora/preview/special_canvas.h"
 #include "scrivora/source/text_helpers.h"
@@ -27,9 +29,9 @@ IndexColumns ColumnsFor(const TListingContext& listing, TSpecialCanvas& SCanvas)
     const TListingState& state = listing.State;
     const std::int16_t right = static_cast<std::int16_t>(SCanvas.PageWidth - state.RightMargin);
     SCanvas.Font.Assign(*listing.Fonts.Base);
-    const std::int16_t kindWidth = std::max(SCanvas.InchesToDeviceX(0.75f), SCanvas.TextWidth(kWidestKind));
+    const int kindWidth = std::max<int>(SCanvas.InchesToDeviceX(0.75f), HeldTextWidth(SCanvas, kWidestKind));
     return {state.LeftMargin,
-            static_cast<std::int16_t>(state.LeftMargin + kindWidth),
+            Advanced(state.LeftMargin, kindWidth),
             static_cast<std::int16_t>(right - SCanvas.InchesToDeviceX(2.25f)),
             static_cast<std::int16_t>(right - SCanvas.InchesToDeviceX(1.0f)),
             static_cast<std::int16_t>(right - SCanvas.InchesToDeviceX(0.65f)),
@@ -109,16 +111,13 @@ public:
 
     // Every page opens with the letter heading of its first entry; an entry equal to the one
     // printed just before it on the page takes no line.
-    void LayOutBody(std::int32_t entryCount)
+    void LayOutBody(TNEWPageInfo& info, std::int16_t page, std::int32_t entryCount)
     {
         const TStringList& entries = listing_.Model.IndexEntries;
-        const std::int32_t first = state_.CurrentLine;
-        // A page takes at least one entry, so a sheet too short for any still moves on.
-        while (state_.CurrentLine < entryCount && (state_.CurrentLine == first || BodyRowFits(listing_, canvas_))) {
+        LayOutBodyLines(listing_, canvas_, info, page, entryCount, [&](TRowFlow& flow) {
             const std::string& entry = entries[static_cast<std::size_t>(state_.CurrentLine)];
-            if (entry != previous_) LayOutEntry(entry);
-            ++state_.CurrentLine;
-        }
+            if (entry != previous_) LayOutEntry(entry, flow);
+        });
     }
 
     void LayOutFooter()
@@ -129,30 +128,62 @@ public:
     }
 
 private:
-    void LayOutEntry(const std::string& text)
+    // The entry's kind, unit, line and page on its first row; a name or unit file too long for
+    // its column goes on under itself in further rows.
+    void LayOutEntry(const std::string& text, TRowFlow& flow)
     {
         TStringList& fields = listing_.Model.IndexFields;
         fields.Clear();
         SplitIndexFields(text, fields);
         const IndexEntryFields entry = ReadIndexFields(fields);
-        const std::string letter = entry.name.substr(0, 1);
-        if (!letter.empty() && LowerCase(letter) != LowerCase(lastLetter_)) {
-            canvas_.Font.Assign(*listing_.Fonts.Header);
-            if (draw_) canvas_.TextOut(state_.LeftMargin, state_.CursorY, UpperCase(letter));
-            state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
-            lastLetter_ = letter;
-        }
+        LetterHeading(entry.name.substr(0, 1));
         canvas_.Font.Assign(*listing_.Fonts.Base);
-        if (draw_) {
-            canvas_.TextOut(columns_.kind, state_.CursorY, entry.kind);
-            canvas_.TextOut(columns_.name, state_.CursorY, entry.name);
-            canvas_.TextOut(columns_.unitFile, state_.CursorY, entry.unitFile);
-            if (listing_.Options.LineNo == 1 && entry.hasLine)
-                TextOutRightAligned(canvas_, columns_.lineEdge, state_.CursorY, entry.line);
-            TextOutRightAligned(canvas_, columns_.pageEdge, state_.CursorY, entry.page);
+        const bool showLine = listing_.Options.LineNo == 1 && entry.hasLine;
+        const int lineWidth = HeldTextWidth(canvas_, entry.line), pageWidth = HeldTextWidth(canvas_, entry.page);
+        const int blank = HeldTextWidth(canvas_, " ");
+        const int nameRoom = columns_.unitFile - blank - columns_.name;
+        const int numbersLeft =
+            std::min(columns_.pageEdge - pageWidth, showLine ? columns_.lineEdge - lineWidth : kWidestText);
+        const int unitRoom = numbersLeft - blank - columns_.unitFile;
+        std::string_view name = entry.name, unitFile = entry.unitFile;
+        flow.Draw(columns_.kind, entry.kind);
+        flow.Draw(columns_.name, TakeRowPiece(name, nameRoom));
+        flow.Draw(columns_.unitFile, TakeRowPiece(unitFile, unitRoom));
+        if (showLine) flow.Draw(Advanced(columns_.lineEdge, -lineWidth), entry.line);
+        flow.Draw(Advanced(columns_.pageEdge, -pageWidth), entry.page);
+        while (!name.empty() || !unitFile.empty()) {
+            if (!flow.NewRow()) return;
+            if (!name.empty()) flow.Draw(columns_.name, TakeRowPiece(name, nameRoom));
+            if (!unitFile.empty()) flow.Draw(columns_.unitFile, TakeRowPiece(unitFile, unitRoom));
         }
         state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
         previous_ = text;
+    }
+
+    // The letter heading where the first letter changes (ASCII case aside).
+    void LetterHeading(const std::string& letter)
+    {
+        if (letter.empty() || LowerCase(letter) == LowerCase(lastLetter_)) return;
+        canvas_.Font.Assign(*listing_.Fonts.Header);
+        if (draw_) canvas_.TextOut(state_.LeftMargin, state_.CursorY, UpperCase(letter));
+        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
+        lastLetter_ = letter;
+    }
+
+    // The part of text that fits room, taken off its front: the whole text when it fits,
+    // else up to its last blank that fits, else as many characters as fit.
+    std::string_view TakeRowPiece(std::string_view& text, int room)
+    {
+        std::size_t length = text.size();
+        if (HeldTextWidth(canvas_, text) > room) {
+            length = FittingStart(canvas_, text, room);
+            const std::size_t blank = text.substr(0, length).find_last_of(' ');
+            if (length < text.size() && blank != std::string_view::npos && blank > 0) length = blank + 1;
+        }
+        const std::string_view piece = text.substr(0, length);
+        text.remove_prefix(length);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        return piece;
     }
 
     TListingContext& listing_;
@@ -173,11 +204,11 @@ void PrintPreview5PrintPage(TListingContext& listing, TPageInfo& Info, TSpecialC
     TPageLayout layout;
     layout.LineCount = static_cast<std::int32_t>(listing.Model.IndexEntries.Count());
     layout.Prepare = [&] { PreparePageGeometry(listing, SCanvas); };
-    layout.LayOut = [&](TNEWPageInfo& info, std::int16_t) {
+    layout.LayOut = [&](TNEWPageInfo& info, std::int16_t pageNumber) {
         const bool draw = info.DrawPass == 1;
         IndexPage page(listing, SCanvas, draw);
         page.LayOutHeader();
-        page.LayOutBody(layout.LineCount);
+        page.LayOutBody(info, pageNumber, layout.LineCount);
         ReserveFooter(listing);
         if (draw) page.LayOutFooter();
     };

@@ -15,6 +15,9 @@ class TNEWPageInfo : public TPageInfo {
 public:
     // Entry p: the index of the first line of page p (entry 1 is 0 from creation).
     std::array<std::int32_t, kMaxListingPages + 1> StartLine{};
+    // Entry p: the row of that first line at which page p begins; 0 unless the line began on
+    // the page before and its rows went on past that page's foot.
+    std::array<std::int32_t, kMaxListingPages + 1> StartRow{};
     std::int16_t MaxLaidOut = 0;
     std::uint8_t DrawPass = 0;
     std::int16_t SavedPage = 0;

@@ -4,6 +4,7 @@
 #include "page_geometry.h"
 #include "paging_protocol.h"
 #include "word_slots.h"
+#include "wrapped_rows.h"
 
 #include "scrivora/preview/special_canvas.h"
 #include "scrivora/source/text_helpers.h"
@@ -20,24 +21,17 @@ void LayOutHeader(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw)
     });
 }
 
-// The words of one line, wrapped before the first word that would cross the right edge.
-void LayOutLine(TListingContext& listing, TSpecialCanvas& SCanvas, const std::string& line, bool draw)
+// The words of one line from the row the page takes it up at, wrapped before the first word
+// that would cross the right edge; every row starts at the left margin.
+void LayOutLine(TListingContext& listing, TSpecialCanvas& SCanvas, TRowFlow& flow, const std::string& line)
 {
     TListingState& state = listing.State;
     SCanvas.Font.Assign(*listing.Fonts.Base);
     SplitIntoWordSlots(TrimText(line), state);
-    state.CursorX = state.LeftMargin;
-    for (std::int16_t k = 0; k < state.WordCount; ++k) {
-        const std::string word = state.WordSlots[static_cast<std::size_t>(k)].Text + " ";
-        if (draw) SCanvas.TextOut(state.CursorX, state.CursorY, word);
-        state.CursorX = Advanced(state.CursorX, SCanvas.TextWidth(word));
-        if (k + 1 < state.WordCount &&
-            state.CursorX + SCanvas.TextWidth(state.WordSlots[static_cast<std::size_t>(k + 1)].Text + " ") > state.RightEdge) {
-            state.CursorX = state.LeftMargin;
-            state.CursorY = Advanced(state.CursorY, state.LineHeight);
-        }
-    }
-    state.CursorY = Advanced(state.CursorY, state.LineHeight);
+    LayOutWrappedWords(
+        listing, SCanvas, flow, [&](std::int16_t) -> const TFont& { return *listing.Fonts.Base; },
+        [&] { return state.LeftMargin; });
+    if (!flow.Stopped()) state.CursorY = Advanced(state.CursorY, state.LineHeight);
 }
 
 void LayOutFooter(TListingContext& listing, TSpecialCanvas& SCanvas)
@@ -59,15 +53,12 @@ void PrintPreview1PrintPage(TListingContext& listing, TPageInfo& Info, TSpecialC
     TPageLayout layout;
     layout.LineCount = static_cast<std::int32_t>(lines.Count());
     layout.Prepare = [&] { PreparePageGeometry(listing, SCanvas); };
-    layout.LayOut = [&](TNEWPageInfo& info, std::int16_t) {
+    layout.LayOut = [&](TNEWPageInfo& info, std::int16_t page) {
         const bool draw = info.DrawPass == 1;
         LayOutHeader(listing, SCanvas, draw);
-        const std::int32_t first = state.CurrentLine;
-        // A page takes at least one line, so a sheet too short for any still moves on.
-        while (state.CurrentLine < layout.LineCount && (state.CurrentLine == first || BodyRowFits(listing, SCanvas))) {
-            LayOutLine(listing, SCanvas, lines[static_cast<std::size_t>(state.CurrentLine)], draw);
-            ++state.CurrentLine;
-        }
+        LayOutBodyLines(listing, SCanvas, info, page, layout.LineCount, [&](TRowFlow& flow) {
+            LayOutLine(listing, SCanvas, flow, lines[static_cast<std::size_t>(state.CurrentLine)]);
+        });
         ReserveFooter(listing);
         if (draw) LayOutFooter(listing, SCanvas);
     };

@@ -3,7 +3,9 @@
 #include "page_furniture.h"
 #include "page_geometry.h"
 #include "paging_protocol.h"
+#include "row_split.h"
 #include "word_slots.h"
+#include "wrapped_rows.h"
 
 #include "scrivora/preview/special_canvas.h"
 #include "scrivora/source/text_helpers.h"
@@ -31,28 +33,31 @@ void StyleHeadingKeyword(const TListingContext& listing, TWordSlot& first)
     else if (listing.Options.Reserve == 2) first.Text = LowerCase(*found);
 }
 
-// One item: its words from the left margin; a word that would cross the right edge starts a
-// row under the text after the item's first word.
-void LayOutItem(TListingContext& listing, TSpecialCanvas& SCanvas, const std::string& item, bool draw)
+// Rows after an item's first stand under the text after its first word, measured in the font
+// of the word the row breaks after; never more than half the text column in, so that every
+// row keeps room.
+std::int16_t ContinuationX(const TListingContext& listing, TSpecialCanvas& SCanvas)
+{
+    const TListingState& state = listing.State;
+    const int indent = HeldTextWidth(SCanvas, state.WordSlots[0].Text + "   ");
+    return Advanced(state.LeftMargin, std::min(indent, std::max(0, (state.RightEdge - state.LeftMargin) / 2)));
+}
+
+// One item from the row the page takes it up at: its words from the left margin; a word that
+// would cross the right edge starts a row under the text after the item's first word.
+void LayOutItem(TListingContext& listing, TSpecialCanvas& SCanvas, TRowFlow& flow, const std::string& item)
 {
     TListingState& state = listing.State;
     state.WordCount = 0;
     SCanvas.Font.Assign(*listing.Fonts.Base);
     SplitIntoWordSlots(TrimText(item), state);
     StyleHeadingKeyword(listing, state.WordSlots[0]);
-    state.CursorX = state.LeftMargin;
-    for (std::int16_t k = 0; k < state.WordCount; ++k) {
-        const TWordSlot& slot = state.WordSlots[static_cast<std::size_t>(k)];
-        SCanvas.Font.Assign(slot.Style == wsReserved ? *listing.Fonts.Reserve : *listing.Fonts.Base);
-        const std::string word = slot.Text + " ";
-        if (draw) SCanvas.TextOut(state.CursorX, state.CursorY, word);
-        state.CursorX = Advanced(state.CursorX, SCanvas.TextWidth(word));
-        if (k + 1 < state.WordCount &&
-            state.CursorX + SCanvas.TextWidth(state.WordSlots[static_cast<std::size_t>(k + 1)].Text + " ") > state.RightEdge) {
-            state.CursorX = static_cast<std::int16_t>(state.LeftMargin + SCanvas.TextWidth(state.WordSlots[0].Text + "   "));
-            state.CursorY = Advanced(state.CursorY, state.LineHeight);
-        }
-    }
+    const auto fontOf = [&](std::int16_t k) -> const TFont& {
+        return state.WordSlots[static_cast<std::size_t>(k)].Style == wsReserved ? *listing.Fonts.Reserve
+                                                                                 : *listing.Fonts.Base;
+    };
+    LayOutWrappedWords(listing, SCanvas, flow, fontOf, [&] { return ContinuationX(listing, SCanvas); });
+    if (!flow.Stopped()) state.CursorY = Advanced(state.CursorY, state.LineHeight);
 }
 
 } // namespace
@@ -70,13 +75,9 @@ void PrintPreview4PrintPage(TListingContext& listing, TPageInfo& Info, TSpecialC
     layout.LayOut = [&](TNEWPageInfo& info, std::int16_t page) {
         const bool draw = info.DrawPass == 1;
         if (listing.Options.Header == 1) DrawPageHeader(listing, SCanvas, draw);
-        const std::int32_t first = state.CurrentLine;
-        // A page takes at least one item, so a sheet too short for any still moves on.
-        while (state.CurrentLine < layout.LineCount && (state.CurrentLine == first || BodyRowFits(listing, SCanvas))) {
-            LayOutItem(listing, SCanvas, items[static_cast<std::size_t>(state.CurrentLine)], draw);
-            state.CursorY = Advanced(state.CursorY, state.LineHeight);
-            ++state.CurrentLine;
-        }
+        LayOutBodyLines(listing, SCanvas, info, page, layout.LineCount, [&](TRowFlow& flow) {
+            LayOutItem(listing, SCanvas, flow, items[static_cast<std::size_t>(state.CurrentLine)]);
+        });
         ReserveFooter(listing);
         if (draw && listing.Options.Footer == 1) DrawPageFooter(listing, SCanvas, page, "Functions & Procedures");
     };

@@ -261,20 +261,54 @@ TEST_F(IndexPageTest, index_of_20000_entries_pages_in_any_order_and_keeps_every_
     }
 }
 
-TEST_F(IndexPageTest, entry_of_255_characters_keeps_its_fields_in_their_columns)
+// A name or unit file too long for its column goes on under itself; kind, unit, line and page
+// stay on the entry's first row, and no piece reaches the next column.
+TEST_F(IndexPageTest, long_name_and_unit_file_wrap_under_themselves_clear_of_the_next_column)
 {
-    const std::string tail = "%procedure%unit1.pas%3%17";
-    const std::string entry = std::string(255 - tail.size(), 'q') + tail;
-    ASSERT_EQ(entry.size(), 255u);
-    SetEntries({entry, "r%function%unit2.pas%4%20"});
-    const auto rows = RowsOf(DrawPage(page, 1));
-    ASSERT_GE(rows.size(), 4u);
-    const auto& longRow = rows[rows.size() - 3];
-    EXPECT_EQ(RunAt(longRow, kNameX)->text, std::string(255 - tail.size(), 'q'));
-    EXPECT_EQ(RunAt(longRow, kUnitX)->text, "unit1.pas");
-    EXPECT_EQ(RightAlignedAt(longRow, kPageEdge), "3");
-    EXPECT_EQ(RightAlignedAt(longRow, kLineEdge), "17");
-    EXPECT_EQ(RunAt(rows.back(), kNameX)->text, "r");
+    const std::string longName = std::string(180, 'q') + " (tledgerformwithaverylongclassname)";
+    const std::string longUnit = "reconciliation_of_the_accounts_of_the_month.pas";
+    struct Case {
+        const char* label;
+        std::string entry, name, unitFile;
+    };
+    const std::vector<Case> cases = {
+        {"entry of 255 characters", std::string(230, 'q') + "%procedure%unit1.pas%3%17", std::string(230, 'q'), "unit1.pas"},
+        {"a name of two words breaks at its blank", longName + "%procedure%unit1.pas%3%17", longName, "unit1.pas"},
+        {"a unit file longer than its column", "post%procedure%" + longUnit + "%3%17", "post", longUnit},
+    };
+    const int blank = WidthOf(baseFont, " ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetEntries({c.entry, "r%function%unit2.pas%4%20"});
+        info = BeginRun();
+        const auto rows = RowsOf(DrawPage(page, 1));
+        // Rows: the header, the titles, the heading, the entry's rows, the heading R and its entry.
+        ASSERT_GE(rows.size(), 6u);
+        const auto& firstRow = rows[3];
+        ASSERT_TRUE(RunAt(firstRow, kKindX) && RunAt(firstRow, kNameX) && RunAt(firstRow, kUnitX));
+        EXPECT_EQ(RunAt(firstRow, kKindX)->text, "procedure");
+        EXPECT_EQ(RightAlignedAt(firstRow, kPageEdge), "3");
+        EXPECT_EQ(RightAlignedAt(firstRow, kLineEdge), "17");
+        std::string name, unitFile;
+        for (std::size_t r = 3; r + 2 < rows.size(); ++r) {
+            for (const RecordedText& run : rows[r]) {
+                const int right = run.topLeft.x() + WidthOf(baseFont, run.text);
+                if (run.topLeft.x() == kNameX) {
+                    name += run.text;
+                    EXPECT_LE(right, kUnitX - blank) << run.text;
+                } else if (run.topLeft.x() == kUnitX) {
+                    unitFile += run.text;
+                    EXPECT_LE(right, kLineEdge - WidthOf(baseFont, "17") - blank) << run.text;
+                } else {
+                    EXPECT_EQ(r, 3u) << "only name and unit file go on in further rows: " << run.text;
+                }
+            }
+            if (r > 3) EXPECT_EQ(rows[r].front().topLeft.y(), rows[r - 1].front().topLeft.y() + listing.State.LineHeight);
+        }
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(unitFile, c.unitFile);
+        EXPECT_EQ(RunAt(rows.back(), kNameX)->text, "r");
+    }
 }
 
 } // namespace

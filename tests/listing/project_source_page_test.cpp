@@ -90,7 +90,9 @@ protected:
     }
 };
 
-TEST_F(ProjectSourceLineTest, every_word_is_drawn_whole_and_rows_break_before_the_word_that_would_cross_the_edge)
+// A piece of a word cut over rows ends without a blank and fills its row: the next piece
+// begins the next row.
+TEST_F(ProjectSourceLineTest, rows_break_before_the_word_that_would_cross_the_edge_and_a_wider_word_is_cut)
 {
     struct Row {
         const char* label;
@@ -101,7 +103,7 @@ TEST_F(ProjectSourceLineTest, every_word_is_drawn_whole_and_rows_break_before_th
         {"a, an empty word and b", "a  b", 1},
         {"words that overrun the right edge", Words("procedure", 25), 4},
         {"one word wider than the text area", "begin " + std::string(120, 'w') + " end", 3},
-        {"90 characters without a blank", std::string(90, 'q'), 1},
+        {"90 characters without a blank", std::string(90, 'q'), 2},
         {"two words with 100 blanks between", "a" + std::string(100, ' ') + "b", 2},
         {"128 one-letter words", Words("x", 128), 4},
         {"leading control characters and trailing blanks go", "\t  uses forms;   ", 1},
@@ -116,8 +118,13 @@ TEST_F(ProjectSourceLineTest, every_word_is_drawn_whole_and_rows_break_before_th
         std::size_t rows = 1;
         for (std::size_t k = 0; k < runs.size(); ++k) {
             const RecordedText& run = runs[k];
-            ASSERT_EQ(run.text.back(), ' ') << "every word is followed by one blank";
             joined += run.text;
+            EXPECT_LE(run.topLeft.x() + Width(TrimText(run.text)), right) << "a word crosses the edge";
+            if (run.text.back() != ' ') {
+                ASSERT_LT(k + 1, runs.size()) << "a cut piece is followed by the rest of its word";
+                EXPECT_GT(run.topLeft.x() + Width(run.text + runs[k + 1].text.substr(0, 1)), right)
+                    << "a piece cut although one more character fitted";
+            }
             if (k == 0 || run.topLeft.y() != runs[k - 1].topLeft.y()) {
                 EXPECT_EQ(run.topLeft.x(), left);
                 if (k == 0) continue;
@@ -127,7 +134,6 @@ TEST_F(ProjectSourceLineTest, every_word_is_drawn_whole_and_rows_break_before_th
                     << "the row broke although \"" << run.text << "\" fitted";
             } else {
                 EXPECT_EQ(run.topLeft.x(), runs[k - 1].topLeft.x() + Width(runs[k - 1].text));
-                EXPECT_LE(run.topLeft.x() + Width(run.text), right) << "a word after the first crosses the edge";
             }
         }
         joined.pop_back();
@@ -191,21 +197,23 @@ TEST_F(ProjectSourceLineTest, a_page_where_no_line_fits_still_takes_one_line)
     EXPECT_TRUE(Info().LastPage);
 }
 
-// With a huge font every row runs off the sheet; the rows of a line stay below the sheet
-// and the next line begins the next page, instead of wrapping round to a place above it.
-TEST_F(ProjectSourceLineTest, rows_that_run_past_the_sheet_leave_the_next_line_to_the_next_page)
+// With a huge font no row fits below the header: every page takes one row, the next page the
+// next row of the same line, and no row wraps round to a place above the sheet.
+TEST_F(ProjectSourceLineTest, rows_too_big_for_any_page_go_on_one_a_page_without_wrapping_round)
 {
     baseFont.SetSize(400);
     options.Space = 2;
     SetLines(model.ProjectSourceLines, {"first a b c d e f g h i j k", "second", "third"});
-    EXPECT_EQ(DrawAllPages(PrintPreview1PrintPage), 3);
-    std::vector<std::string> pageStarts;
+    const int pages = DrawAllPages(PrintPreview1PrintPage);
+    EXPECT_TRUE(Info().LastPage);
+    std::string joined;
     for (const RecordedPage& page : DrawnPages()) {
-        ASSERT_GE(page.texts.size(), 3u);
-        pageStarts.push_back(page.texts[2].text);
+        ASSERT_EQ(page.texts.size(), 4u) << "header, one row, footer";
+        joined += page.texts[2].text;
         for (const RecordedText& run : page.texts) EXPECT_GE(run.topLeft.y(), 0) << run.text;
     }
-    EXPECT_EQ(pageStarts, (std::vector<std::string>{"first ", "second ", "third "}));
+    EXPECT_EQ(joined, "first a b c d e f g h i j k second third ");
+    EXPECT_GT(pages, 14) << "words of 400 points are cut over rows";
 }
 
 TEST_F(ProjectSourceLineTest, text_at_margins_of_0_stays_inside_the_printable_area)

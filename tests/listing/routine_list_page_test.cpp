@@ -1,4 +1,6 @@
+#include "body_limit_check.h"
 #include "listing_fixture.h"
+#include "page_layout_check.h"
 
 #include "listing/routine_list_page.h"
 #include "source/text_helpers.h"
@@ -139,19 +141,28 @@ TEST_F(RoutineListPageTest, list_of_10000_items_pages_in_any_order_and_keeps_to_
 {
     options.Header = 1;
     options.Line1A = 2;
+    options.Footer = 1;
     listing.RoutineItems.clear();
+    // Items of two rows and of five, so that some reach past the foot of their page.
     for (int i = 0; i < 10000; ++i)
-        listing.RoutineItems.push_back(i % 7 == 3 ? LongHeading(i) : "function F" + std::to_string(i) + ": Integer;");
+        listing.RoutineItems.push_back(i % 7 == 3   ? LongHeading(i)
+                                       : i % 13 == 5 ? LongHeading(i) + " " + LongHeading(i + 1) + " " + LongHeading(i + 2)
+                                                    : "function F" + std::to_string(i) + ": Integer;");
     const int pages = DrawAllPages(page);
     ASSERT_TRUE(Info().LastPage);
     EXPECT_EQ(Info().StartLine[static_cast<std::size_t>(pages + 1)], 10000);
+    const double bodyLimit = 3300 - listing.State.BottomMargin;
     std::vector<std::string> inOrder;
     for (const RecordedPage& drawn : DrawnPages()) {
         inOrder.push_back(DescribePage(drawn));
+        for (const std::string& fault : LayoutFaults(drawn, QSize(2550, 3300))) ADD_FAILURE() << fault;
+        for (const std::string& fault : TextsBelowTheBodyLimit(drawn, bodyLimit, [](const RecordedText& run) {
+                 return FontRole(run) == "base" || FontRole(run) == "reserved";
+             }))
+            ADD_FAILURE() << fault;
         for (const RecordedText& run : drawn.texts) {
             EXPECT_GE(run.topLeft.x(), kLeft);
             EXPECT_LE(run.topLeft.x() + WidthOf(baseFont, TrimText(run.text)), kRightEdge);
-            EXPECT_LT(run.topLeft.y(), 3300 - 225);
         }
     }
     info = BeginRun();

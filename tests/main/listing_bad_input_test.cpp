@@ -51,6 +51,7 @@ protected:
             return words;
         }
         const std::vector<RecordedPage>& pages = printer->Jobs().back().pages;
+        std::string pieces;
         EXPECT_GE(pages.size(), 1u);
         EXPECT_LE(pages.size(), 500u);
         for (const RecordedPage& page : pages) {
@@ -60,8 +61,13 @@ protected:
             }
             EXPECT_EQ(page.texts.front().text, DocForm->MainFileName.str());
             EXPECT_EQ(page.texts.back().text, "Project Listing");
-            for (std::size_t k = 2; k + 1 < page.texts.size(); ++k)
-                for (const std::string& word : WordsOf(page.texts[k].text)) words.push_back(word);
+            for (std::size_t k = 2; k + 1 < page.texts.size(); ++k) {
+                // A piece of a word cut over rows ends without a blank; the next piece goes on with it.
+                pieces += page.texts[k].text;
+                if (pieces.empty() || pieces.back() != ' ') continue;
+                for (const std::string& word : WordsOf(pieces)) words.push_back(word);
+                pieces.clear();
+            }
         }
         return words;
     }
@@ -98,7 +104,8 @@ TEST_F(ListingBadInput, settings_out_of_range_and_edge_projects_still_print_ever
         {"spacing 7 before any valid spacing", margins + "Space=7\r\n", Statements(54 * 3), 3},
         {"font sizes of 0 and below", "[Fonts]\r\nBSize=0\r\nHSize=-12\r\n" + margins, Statements(300)},
         {"font sizes whose heights wrap round", "[Fonts]\r\nBSize=30000\r\nHSize=32767\r\n" + margins, Statements(300)},
-        {"a font too large for a line on a page", "[Fonts]\r\nBSize=400\r\nHSize=200\r\n" + margins, Statements(5), 5},
+        // Its words are cut over rows, one row a page.
+        {"a font too large for a line on a page", "[Fonts]\r\nBSize=400\r\nHSize=200\r\n" + margins, Statements(5), 45},
         {"a font the system does not have", "[Fonts]\r\nBName=No Such Face\r\n" + margins, Statements(300)},
         {"a project of 0 lines", margins, {}, 1},
         {"one line of 255 characters", margins, {Constants(255)}, 1},
