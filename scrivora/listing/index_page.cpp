@@ -95,8 +95,10 @@ public:
     {
         canvas_.SetFont(*listing_.Fonts.Header);
         if (draw_) {
-            canvas_.TextOut(state_.LeftMargin, state_.CursorY, listing_.Model.MainFileName.str());
-            TextOutRightAligned(canvas_, columns_.pageEdge, state_.CursorY, "Index");
+            const TFurnitureRow row =
+                ArrangeFurnitureRow(listing_, canvas_, columns_.pageEdge, {listing_.Model.MainFileName.str(), {}, "Index"});
+            DrawFurnitureItem(listing_, canvas_, row.left);
+            DrawFurnitureItem(listing_, canvas_, row.right);
         }
         state_.CursorY = Advanced(state_.CursorY, canvas_.TextHeight("X"));
         DrawRuleAtCursor(listing_, canvas_, draw_, IndexRuleStyle(listing_.Options.Border));

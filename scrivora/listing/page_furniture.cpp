@@ -1,10 +1,15 @@
 #include "page_furniture.h"
 
+#include "row_split.h"
+
 #include "scrivora/preview/special_canvas.h"
 
 #include "platform/file_names.h"
 #include "platform/date_time_format.h"
 #include "platform/pascal_text.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -98,6 +103,63 @@ void TextOutCentred(TSpecialCanvas& SCanvas, std::int16_t y, const std::string& 
     SCanvas.TextOut(static_cast<std::int16_t>(SCanvas.PageWidth / 2 - SCanvas.TextWidth(text) / 2), y, text);
 }
 
+namespace {
+
+constexpr std::string_view kCutMark = "...";
+
+// The text, or as much of its start as fits in room with the cut marked; nothing when not
+// even the mark fits.
+std::string FittedText(TSpecialCanvas& SCanvas, const std::string& text, int room)
+{
+    if (text.empty() || SCanvas.TextWidth(text) <= room) return text;
+    const int mark = SCanvas.TextWidth(std::string(kCutMark));
+    if (mark > room) return {};
+    // At least one character comes back, which may not fit: then the mark stands alone.
+    const std::string cut = text.substr(0, FittingStart(SCanvas, text, room - mark)) + std::string(kCutMark);
+    return SCanvas.TextWidth(cut) <= room ? cut : std::string(kCutMark);
+}
+
+} // namespace
+
+TFurnitureRow ArrangeFurnitureRow(TListingContext& listing, TSpecialCanvas& SCanvas, std::int16_t rightEnd,
+                                 const TFurnitureItems& items)
+{
+    const int leftEdge = listing.State.LeftMargin;
+    const int gap = SCanvas.TextWidth("  ");
+    TFurnitureRow row;
+    std::array<TPlacedItem*, 3> placed{&row.left, &row.centre, &row.right};
+    row.left.text = items.left, row.centre.text = items.centre, row.right.text = items.right;
+    const auto widthOf = [&](const TPlacedItem* item) { return SCanvas.TextWidth(item->text); };
+    const auto excess = [&] {
+        int needed = -gap;
+        for (const TPlacedItem* item : placed)
+            if (!item->text.empty()) needed += widthOf(item) + gap;
+        return needed - (rightEnd - leftEdge);
+    };
+    // The widest item gives way first, by what the row lacks: a long file name is cut before
+    // a page number or a date.
+    for (int pass = 0; pass < 3 && excess() > 0; ++pass) {
+        TPlacedItem* widest = *std::max_element(placed.begin(), placed.end(),
+                                                [&](const TPlacedItem* a, const TPlacedItem* b) { return widthOf(a) < widthOf(b); });
+        widest->text = FittedText(SCanvas, widest->text, widthOf(widest) - excess());
+    }
+    row.left.x = static_cast<std::int16_t>(leftEdge);
+    row.right.x = static_cast<std::int16_t>(rightEnd - widthOf(&row.right));
+    if (!row.centre.text.empty()) {
+        // Centred on the sheet, moved between the others where it would meet one of them.
+        const int width = widthOf(&row.centre);
+        const int after = row.left.text.empty() ? leftEdge : leftEdge + widthOf(&row.left) + gap;
+        const int before = (row.right.text.empty() ? rightEnd : row.right.x - gap) - width;
+        row.centre.x = static_cast<std::int16_t>(std::max(after, std::min(SCanvas.PageWidth / 2 - width / 2, before)));
+    }
+    return row;
+}
+
+void DrawFurnitureItem(TListingContext& listing, TSpecialCanvas& SCanvas, const TPlacedItem& item)
+{
+    if (!item.text.empty()) SCanvas.TextOut(item.x, listing.State.CursorY, item.text);
+}
+
 void DrawHeaderBlock(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw,
                      const std::function<void()>& drawItems)
 {
@@ -116,13 +178,10 @@ void DrawPageHeader(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw
     DrawHeaderBlock(listing, SCanvas, draw, [&] {
         const std::string date = ListingDateText(listing);
         const auto item = [&](std::int16_t choice) { return choice == 3 ? date : FileItem(listing, choice); };
-        const std::int16_t right = static_cast<std::int16_t>(SCanvas.PageWidth - state.RightMargin);
-        if (const std::string text = item(options.Line1A); !text.empty())
-            SCanvas.TextOut(state.LeftMargin, state.CursorY, text);
-        if (const std::string text = item(options.Line1B); !text.empty())
-            TextOutCentred(SCanvas, state.CursorY, text);
-        if (const std::string text = item(options.Line1C); !text.empty())
-            TextOutRightAligned(SCanvas, right, state.CursorY, text);
+        const TFurnitureRow row =
+            ArrangeFurnitureRow(listing, SCanvas, static_cast<std::int16_t>(SCanvas.PageWidth - state.RightMargin),
+                                {item(options.Line1A), item(options.Line1B), item(options.Line1C)});
+        for (const TPlacedItem* placed : {&row.left, &row.centre, &row.right}) DrawFurnitureItem(listing, SCanvas, *placed);
     });
 }
 
@@ -147,10 +206,9 @@ void DrawPageFooter(TListingContext& listing, TSpecialCanvas& SCanvas, std::int1
         if (choice == 4) return date;
         return FileItem(listing, choice);
     };
-    if (options.Line3B != 4)
-        if (const std::string text = item(options.Line3B); !text.empty()) TextOutCentred(SCanvas, state.CursorY, text);
-    if (const std::string text = item(options.Line3C); !text.empty())
-        TextOutRightAligned(SCanvas, static_cast<std::int16_t>(SCanvas.PageWidth - state.RightMargin),
-                            state.CursorY, text);
-    SCanvas.TextOut(state.LeftMargin, state.CursorY, leftText);
+    const std::string centre = options.Line3B == 4 ? std::string() : item(options.Line3B);
+    const TFurnitureRow row =
+        ArrangeFurnitureRow(listing, SCanvas, static_cast<std::int16_t>(SCanvas.PageWidth - state.RightMargin),
+                            {leftText, centre, item(options.Line3C)});
+    for (const TPlacedItem* placed : {&row.centre, &row.right, &row.left}) DrawFurnitureItem(listing, SCanvas, *placed);
 }

@@ -39,6 +39,28 @@ void DrawPageFooter(TListingContext& listing, TSpecialCanvas& SCanvas, std::int1
 // letter of the header font. Leaves the header font on the canvas.
 std::int16_t FooterDepth(const TListingContext& listing, TSpecialCanvas& SCanvas);
 
+// The items of a header or footer row; an empty one takes no room.
+struct TFurnitureItems {
+    std::string left, centre, right;
+};
+
+struct TPlacedItem {
+    std::string text;
+    std::int16_t x = 0;
+};
+struct TFurnitureRow {
+    TPlacedItem left, centre, right;
+};
+
+// Where the items go: the left one at the left margin, the centre one centred on the sheet,
+// the right one ending at rightEnd. Items that would meet stay apart: the centre one moves
+// between the others, and when the row is too short for them all, the widest keeps what fits
+// of its start, the cut marked with "...", then the next widest.
+TFurnitureRow ArrangeFurnitureRow(TListingContext& listing, TSpecialCanvas& SCanvas, std::int16_t rightEnd,
+                                 const TFurnitureItems& items);
+// Draws a placed item at CursorY; an empty one draws nothing.
+void DrawFurnitureItem(TListingContext& listing, TSpecialCanvas& SCanvas, const TPlacedItem& item);
+
 // Text right-aligned so that it ends at x.
 void TextOutRightAligned(TSpecialCanvas& SCanvas, std::int16_t x, std::int16_t y, const std::string& text);
 // Text centred on the sheet.

@@ -15,9 +15,11 @@ void LayOutHeader(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw)
 {
     const TListingState& state = listing.State;
     DrawHeaderBlock(listing, SCanvas, draw, [&] {
-        SCanvas.TextOut(state.LeftMargin, state.CursorY, listing.Model.MainFileName.str());
-        TextOutRightAligned(SCanvas, static_cast<std::int16_t>(SCanvas.PageWidth - state.RightMargin),
-                            state.CursorY, ListingDateText(listing));
+        const TFurnitureRow row =
+            ArrangeFurnitureRow(listing, SCanvas, static_cast<std::int16_t>(SCanvas.PageWidth - state.RightMargin),
+                                {listing.Model.MainFileName.str(), {}, ListingDateText(listing)});
+        DrawFurnitureItem(listing, SCanvas, row.left);
+        DrawFurnitureItem(listing, SCanvas, row.right);
     });
 }
 

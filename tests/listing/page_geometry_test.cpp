@@ -1,6 +1,7 @@
 // The page geometry and furniture every listing page shares, on a 300 dpi Letter sheet whose
 // printable area starts a quarter inch (75 units) in from every edge.
 #include "listing_fixture.h"
+#include "page_layout_check.h"
 
 #include "listing/page_furniture.h"
 #include "listing/page_geometry.h"
@@ -250,6 +251,65 @@ TEST_F(PageGeometryTest, the_footer_reserves_one_line_and_a_body_row_needs_two_l
         EXPECT_TRUE(fitsAbove);
         ASSERT_EQ(page.lines.size(), 1u);
         EXPECT_EQ(page.lines[0].line.y1(), kSheetHeight - bottom) << "the rule stands one line higher with the footer on";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PageGeometryTest, header_and_footer_items_too_long_for_their_row_stay_apart_and_keep_what_fits)
+{
+    model.ListingFileName = "accounts.pas";
+    const std::string date = "1 January 2027";
+    const std::string longName = "c:\\projects\\" + std::string(150, 'p') + "\\ledger.dpr";
+    struct Row {
+        const char* label;
+        std::function<void(TSpecialCanvas&)> draw;
+        std::vector<std::string> whole;   // items that keep all of their text
+        std::string cutFrom;              // the item that keeps only its start, if any
+    };
+    const Row rows[] = {
+        {"header: a long project name gives way to the file and the date",
+         [&](TSpecialCanvas& canvas) {
+             model.MainFileName = longName;
+             options.Line1A = 1, options.Line1B = 2, options.Line1C = 3;
+             DrawPageHeader(listing, canvas, true);
+         },
+         {"accounts.pas", date}, longName},
+        {"header: a long centre item moves right of the left one and gives way to the right one",
+         [&](TSpecialCanvas& canvas) {
+             model.MainFileName = longName;
+             options.Line1A = 3, options.Line1B = 1, options.Line1C = 2;
+             DrawPageHeader(listing, canvas, true);
+         },
+         {date, "accounts.pas"}, longName},
+        {"footer: a long owner name gives way to the page and the date",
+         [&](TSpecialCanvas& canvas) {
+             options.User = std::string(120, 'K');
+             options.Line3B = 3, options.Line3C = 4;
+             DrawPageFooter(listing, canvas, 7);
+         },
+         {"Page 7", date}, std::string(120, 'K')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const RecordedPage& page = DrawWith(row.draw);
+        for (const std::string& fault : LayoutFaults(page, QSize(kSheetWidth, kSheetHeight))) ADD_FAILURE() << fault;
+        std::vector<std::string> whole;
+        std::string cut;
+        for (const RecordedText& text : page.texts) {
+            EXPECT_GE(text.topLeft.x(), 225);
+            EXPECT_LE(text.topLeft.x() + WidthInHeaderFont(text.text), kSheetWidth - 225) << text.text;
+            if (text.text.ends_with("...")) cut = text.text;
+            else whole.push_back(text.text);
+        }
+        std::sort(whole.begin(), whole.end());
+        std::vector<std::string> expected = row.whole;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(whole, expected);
+        ASSERT_GT(cut.size(), 3u);
+        EXPECT_EQ(row.cutFrom.rfind(cut.substr(0, cut.size() - 3), 0), 0u) << cut;
     }
 }
 

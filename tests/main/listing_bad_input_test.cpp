@@ -41,6 +41,13 @@ protected:
         DocForm->ParseDpr(Path("edge.dpr"));
     }
 
+    static std::size_t HeaderTextCount(const RecordedPage& page)
+    {
+        std::size_t count = 0;
+        while (count < page.texts.size() && page.texts[count].topLeft.y() == page.texts.front().topLeft.y()) ++count;
+        return count;
+    }
+
     // Prints the project source and checks every page; the words printed, in order.
     std::vector<std::string> PrintedWords()
     {
@@ -59,9 +66,13 @@ protected:
                 ADD_FAILURE() << "a page without its header and footer";
                 continue;
             }
-            EXPECT_EQ(page.texts.front().text, DocForm->MainFileName.str());
+            // The header row: the project file at the left and the date at the right, or, in a
+            // font too large for both, what fits of the date.
+            const std::size_t body = HeaderTextCount(page);
+            if (body == 2) EXPECT_EQ(page.texts.front().text, DocForm->MainFileName.str());
+            else EXPECT_EQ(body, 1u);
             EXPECT_EQ(page.texts.back().text, "Project Listing");
-            for (std::size_t k = 2; k + 1 < page.texts.size(); ++k) {
+            for (std::size_t k = body; k + 1 < page.texts.size(); ++k) {
                 // A piece of a word cut over rows ends without a blank; the next piece goes on with it.
                 pieces += page.texts[k].text;
                 if (pieces.empty() || pieces.back() != ' ') continue;
