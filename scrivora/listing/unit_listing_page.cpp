@@ -257,19 +257,13 @@ LineEnd UnitPage::ContinueLine(const TCarriedLine& carried)
 // row; otherwise the page ends inside the line, which goes on on the next page.
 LineEnd UnitPage::EndLine(bool allDrawn)
 {
-    LineEnd end;
-    if (allDrawn) {
-        SeparatorRow();
-        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
-    }
     unit_.BlockOpened = unit_.BlockClosed = false;
-    if (!allDrawn) {
-        end.pageEnded = true;
-        return end;
-    }
+    if (!allDrawn) return {.pageEnded = true};
+    SeparatorRow();
+    state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
     unit_.LineX = unit_.NextLineX;
     ++state_.CurrentLine;
-    return end;
+    return {};
 }
 
 // The words of the line and the end word after them, each analysed in turn with the text
