@@ -131,6 +131,16 @@ public:
         }
     }
 
+    // Lays the page out on a measuring canvas: nothing is drawn.
+    void MeasurePage(const std::function<void(TListingContext&, TPageInfo&, TSpecialCanvas&)>& routine,
+                     TPageInfo& info, std::int16_t page)
+    {
+        TSpecialCanvas surface("Pagination");
+        surface.BeginPaginating();
+        info.PageNumber = page;
+        routine(listing, info, surface);
+    }
+
     const std::vector<RecordedPage>& Pages() const { return printer_->Jobs().back().pages; }
 
     TDocSettings options;

@@ -1,8 +1,8 @@
 // The unit and form listing pages: the input chooses the options, the fonts' size, the sheet
 // and the resolution, and gives the lines listed. Every page is drawn on the recording
 // printer; a page with texts over each other, over a rule, off the sheet or below the body
-// limit, a listing that does not end within its rows, or a page drawn out of order that is
-// not the page drawn in order ends the run.
+// limit, a listing that does not end within its rows, or a page drawn out of order (after a
+// pagination on the measuring canvas or not) that is not the page drawn in order ends the run.
 #include "page_fuzz_input.h"
 
 #include "scrivora/listing/form_listing_page.h"
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     PageFuzzInput input(data, size);
     const std::uint8_t mode = input.Byte();
-    const bool form = mode & 1, outOfOrder = mode & 2;
+    const bool form = mode & 1, outOfOrder = mode & 2, measureFirst = mode & 4;
     PageFuzzListing page(input);
     const std::vector<std::string> lines = FuzzLines(input.Rest(), 400);
     for (const std::string& line : lines) page.model.ListingLines.Add(line);
@@ -95,6 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!outOfOrder || pages < 2) return 0;
     const std::vector<std::string> inOrder = Described(page.Pages(), 0);
     info = begin();
+    // As a print after the preview's pagination: every page laid out on the measuring canvas.
+    if (measureFirst)
+        for (int p = 1; p <= pages; ++p) page.MeasurePage(routine, *info, static_cast<std::int16_t>(p));
     Printer().BeginDoc();
     for (int p = pages; p >= 1; --p) {
         if (p < pages) Printer().NewPage();
