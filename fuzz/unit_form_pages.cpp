@@ -16,8 +16,8 @@ namespace {
 
 using PageRoutine = std::function<void(TListingContext&, TPageInfo&, TSpecialCanvas&)>;
 
-// Whether the sheet holds a header, a footer and a few rows of the body, the text column a
-// few letters at the deepest indent: only then is every row bound to stay in its place.
+// Whether the sheet holds a header, a footer and a few rows of the body, and the text column
+// a few letters: only then is every row bound to stay in its place.
 bool RoomForRows(PageFuzzListing& page)
 {
     TListingContext& listing = page.listing;
@@ -31,7 +31,7 @@ bool RoomForRows(PageFuzzListing& page)
     const int header = page.options.Header == 1 ? canvas.TextHeight("X") + 8 + 2 * state.LineHeight : 0;
     const int footer = page.options.Footer == 1 ? state.LineHeight : 0;
     const int body = canvas.PageHeight - state.BottomMargin - footer - state.CursorY - header;
-    const int column = state.RightEdge - state.LeftMargin - (TUnitPageState::kDeepestLevel + 1) * state.IndentWidth;
+    const int column = state.RightEdge - state.LeftMargin;
     return body > 3 * state.LineHeight + 2 * letter && column > 4 * letterWidth;
 }
 
