@@ -21,34 +21,34 @@ constexpr std::size_t kSavedFlags = 3;           // the quote and brace flags of
 constexpr std::size_t kSavedLineX = 4;
 constexpr std::int16_t kInQuoteBit = 1, kInBracesBit = 2;
 
-// The row number's colon ends this far left of the left margin.
-constexpr std::int16_t kRowNumberGap = 30;
-
 std::int32_t JoinHalves(std::int16_t low, std::int16_t high)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(high)) << 16 |
                                      static_cast<std::uint16_t>(low));
 }
 
-void RestorePageState(TListingContext& listing, std::int16_t page)
+// The start state of the page; the rest of the line it begins with, if the page before ended
+// inside one.
+const TCarriedLine* RestorePageState(TListingContext& listing, std::int16_t page)
 {
     TFormPageState& form = listing.Form;
     if (page == 1) {
         form = {};
-        return;
+        return nullptr;
     }
     const TPageStateTable& table = listing.Model.PageStateTable;
     const auto p = static_cast<std::size_t>(page);
-    if (table[kStateSaved][p] != 1) return;
+    if (table[kStateSaved][p] != 1) return nullptr;
     form.RowNumber = JoinHalves(table[kSavedRowNumber][p], table[kSavedRowNumberHigh][p]);
     form.LineX = table[kSavedLineX][p];
     form.InQuote = (table[kSavedFlags][p] & kInQuoteBit) != 0;
     form.InBraces = (table[kSavedFlags][p] & kInBracesBit) != 0;
+    return &listing.FormCarried[p];
 }
 
-// The first layout of a page fixes the start state of the page after it; the last possible
-// page has no page after it.
-void SaveNextPageState(TListingContext& listing, std::int16_t page)
+// The first layout of a page fixes the start state of the page after it, and the rest of the
+// line it ended inside; the last possible page has no page after it.
+void SaveNextPageState(TListingContext& listing, std::int16_t page, const TCarriedLine& carried)
 {
     if (page >= kMaxListingPages) return;
     TPageStateTable& table = listing.Model.PageStateTable;
@@ -61,6 +61,7 @@ void SaveNextPageState(TListingContext& listing, std::int16_t page)
     table[kSavedLineX][next] = form.LineX;
     table[kSavedFlags][next] = static_cast<std::int16_t>((form.InQuote ? kInQuoteBit : 0) | (form.InBraces ? kInBracesBit : 0));
     table[kStateSaved][next] = 1;
+    listing.FormCarried[next] = carried;
 }
 
 bool IsHintOrCaption(std::string_view lowerWord) { return lowerWord == "hint" || lowerWord == "caption"; }
@@ -76,24 +77,36 @@ public:
     {
     }
 
-    void LayOutBody(std::int32_t lineCount)
+    // Lays out the page's lines, beginning with the rest of the line the page before ended
+    // inside, if any; returns the rest of the line this page ends inside.
+    TCarriedLine LayOutBody(std::int32_t lineCount, const TCarriedLine* carried)
     {
         const TStringList& lines = listing_.Model.ListingLines;
         bodyTop_ = state_.CursorY;
-        const std::int32_t first = state_.CurrentLine;
-        // A page takes at least one line, so a sheet too short for any still moves on.
-        while (state_.CurrentLine < lineCount && (state_.CurrentLine == first || BodyRowFits(listing_, canvas_))) {
-            LayOutLine(lines[static_cast<std::size_t>(state_.CurrentLine)]);
-            ++state_.CurrentLine;
+        rowHeight_ = BaseRowHeight();
+        bool first = true, done = true;
+        if (carried && !carried->Words.empty() && state_.CurrentLine < lineCount) {
+            done = ContinueLine(*carried);
+            first = false;
         }
+        // A page takes at least one row of its list, so a sheet too short for any still moves on.
+        while (done && state_.CurrentLine < lineCount && (first || BodyRowFits(listing_, canvas_))) {
+            done = LayOutLine(lines[static_cast<std::size_t>(state_.CurrentLine)]);
+            first = false;
+        }
+        return carried_;
     }
 
 private:
-    void LayOutLine(const std::string& line)
+    // Whether the line was done on this page.
+    bool LayOutLine(const std::string& line)
     {
         const std::string text = TrimText(line);
         // A dropped blank line takes no row and leaves the indent positions as they are.
-        if (options_.Auto == 1 && text.empty()) return;
+        if (options_.Auto == 1 && text.empty()) {
+            ++state_.CurrentLine;
+            return true;
+        }
         form_.NextLineX = 0;
         if (options_.LineNo == 1) DrawRowNumber();
         canvas_.Font.Assign(*listing_.Fonts.Base);
@@ -103,9 +116,40 @@ private:
         if (form_.NextLineX == 0) form_.NextLineX = form_.LineX;
         state_.CursorX = form_.LineX;
         if (objectLine) BlankRowBeforeObject();
-        DrawWords();
+        return EndLine(DrawWords());
+    }
+
+    // The rest of the line the page before ended inside, its words as analysed there, from a
+    // numbered row of its own at the line's x.
+    bool ContinueLine(const TCarriedLine& carried)
+    {
+        form_.NextLineX = carried.NextLineX;
+        const std::size_t count = std::min(carried.Words.size(), state_.WordSlots.size());
+        std::copy_n(carried.Words.begin(), count, state_.WordSlots.begin());
+        state_.WordCount = static_cast<std::int16_t>(count);
+        if (options_.LineNo == 1) DrawRowNumber();
+        state_.CursorX = form_.LineX;
+        return EndLine(DrawWords());
+    }
+
+    bool EndLine(bool allDrawn)
+    {
+        if (!allDrawn) return false;
         state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
         form_.LineX = form_.NextLineX;
+        ++state_.CurrentLine;
+        return true;
+    }
+
+    // A letter of the base font, measured with the canvas font left as it was: the body test
+    // measures in the font of the last thing drawn.
+    std::int16_t BaseRowHeight()
+    {
+        const TFont current = canvas_.Font;
+        canvas_.Font.Assign(*listing_.Fonts.Base);
+        const std::int16_t height = canvas_.TextHeight("X");
+        canvas_.Font.Assign(current);
+        return height;
     }
 
     void DrawRowNumber()
@@ -113,8 +157,7 @@ private:
         canvas_.Font.Assign(*listing_.Fonts.Line);
         if (draw_) {
             const std::string number = IntToStr(form_.RowNumber) + ":";
-            canvas_.TextOut(static_cast<std::int16_t>(state_.LeftMargin - canvas_.TextWidth(number) - kRowNumberGap),
-                            state_.CursorY, number);
+            canvas_.TextOut(RowNumberLeft(state_, canvas_.TextWidth(number)), state_.CursorY, number);
         }
         ++form_.RowNumber;
     }
@@ -210,7 +253,10 @@ private:
         }
     }
 
-    void DrawWords()
+    // The words of the line, a word that would cross the right edge on the next row, measured
+    // in the font of the word just drawn. A row that would cross the body limit is not begun:
+    // the rest of the line is carried to the next page. Whether every word was drawn.
+    bool DrawWords()
     {
         const std::int16_t count = state_.WordCount;
         for (std::int16_t w = 0; w < count; ++w) {
@@ -219,15 +265,58 @@ private:
             // The "=" moves to its column, but never back over the property name.
             if (slot.Text == "=")
                 state_.CursorX = std::max(state_.CursorX, EqualsColumn(form_.LineX));
-            const std::string word = slot.Text + " ";
-            if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, word);
-            state_.CursorX = Advanced(state_.CursorX, canvas_.TextWidth(word));
-            if (w + 1 < count && state_.CursorX + canvas_.TextWidth(Word(w + 1).Text + " ") > state_.RightEdge) {
-                state_.CursorX = form_.LineX;
-                state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
-                if (options_.LineNo == 1) DrawRowNumber();
+            if (!DrawWord(w)) return false;
+            if (w + 1 == count || state_.CursorX + canvas_.TextWidth(Word(w + 1).Text + " ") <= state_.RightEdge)
+                continue;
+            if (!NextRowFits(listing_, canvas_, rowHeight_)) {
+                CarryRest(static_cast<std::int16_t>(w + 1), Word(w + 1).Text);
+                return false;
             }
+            NewRow();
         }
+        return true;
+    }
+
+    // A word wider than a whole row is drawn over as many rows as it needs, each piece as long
+    // as fits; any other word is drawn whole. Whether all of it was drawn on this page.
+    bool DrawWord(std::int16_t w)
+    {
+        const TFont& font = StyleFont(Word(w).Style);
+        std::string_view rest = Word(w).Text;
+        while (canvas_.TextWidth(std::string(rest)) > state_.RightEdge - form_.LineX) {
+            const std::size_t fits = FittingPrefix(canvas_, rest, state_.RightEdge - state_.CursorX);
+            if (fits >= rest.size()) break;
+            if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, std::string(rest.substr(0, fits)));
+            rest.remove_prefix(fits);
+            if (!NextRowFits(listing_, canvas_, rowHeight_)) {
+                CarryRest(w, rest);
+                return false;
+            }
+            NewRow();
+            canvas_.Font.Assign(font);
+        }
+        const std::string word = std::string(rest) + " ";
+        if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, word);
+        state_.CursorX = Advanced(state_.CursorX, std::max<int>(canvas_.TextWidth(word), 0));
+        return true;
+    }
+
+    // A continuation row of the line, numbered and indented like it.
+    void NewRow()
+    {
+        state_.CursorX = form_.LineX;
+        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
+        if (options_.LineNo == 1) DrawRowNumber();
+    }
+
+    // The page ends inside the line: word w from rest on and the words after it, as styled,
+    // begin the next page.
+    void CarryRest(std::int16_t w, std::string_view rest)
+    {
+        const auto first = state_.WordSlots.begin() + w;
+        carried_.Words.assign(first, state_.WordSlots.begin() + state_.WordCount);
+        carried_.Words.front().Text.assign(rest);
+        carried_.NextLineX = form_.NextLineX;
     }
 
     TWordSlot& Word(std::int16_t w) { return state_.WordSlots[static_cast<std::size_t>(w)]; }
@@ -241,6 +330,8 @@ private:
     const std::int16_t equalsLimit_;
     const std::int16_t equal_;
     std::int16_t bodyTop_ = 0;
+    std::int16_t rowHeight_ = 0;   // a letter of the base font
+    TCarriedLine carried_;
 };
 
 } // namespace
@@ -253,16 +344,17 @@ void PrintPreview3PrintPage(TListingContext& listing, TPageInfo& Info, TSpecialC
     layout.LineCount = static_cast<std::int32_t>(listing.Model.ListingLines.Count());
     layout.Prepare = [&] {
         PreparePageGeometry(listing, SCanvas);
+        KeepRowNumbersPrintable(listing, SCanvas);
         equalsLimit = static_cast<std::int16_t>(state.RightEdge - SCanvas.TextWidth("= "));
     };
     layout.LayOut = [&](TNEWPageInfo& info, std::int16_t page) {
         const bool draw = info.DrawPass == 1;
         if (listing.Options.Header == 1) DrawPageHeader(listing, SCanvas, draw);
-        RestorePageState(listing, page);
+        const TCarriedLine* carried = RestorePageState(listing, page);
         ReserveFooter(listing);
-        FormPage(listing, SCanvas, draw, equalsLimit).LayOutBody(layout.LineCount);
+        const TCarriedLine rest = FormPage(listing, SCanvas, draw, equalsLimit).LayOutBody(layout.LineCount, carried);
         if (draw && listing.Options.Footer == 1) DrawPageFooter(listing, SCanvas, page);
-        SaveNextPageState(listing, page);
+        SaveNextPageState(listing, page, rest);
     };
     RunListingPage(listing, Info, SCanvas, layout);
 }

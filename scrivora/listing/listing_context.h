@@ -98,6 +98,17 @@ struct TUnitPageState {
     std::array<Bracket, kDeepestLevel + 1> BlockBracketTable{};
 };
 
+// The rest of a line that the page before could not hold, which the page begins with: its
+// words as the line's word analysis left them (styles and casing), the first of them maybe the
+// tail of a word split over rows, and what the line still does after its last row. The line's
+// word analysis is not run again, so its index entry, nesting and comment state count once.
+struct TCarriedLine {
+    std::vector<TWordSlot> Words;   // empty: the page begins with a line of its own
+    std::int16_t NextLineX = 0;
+    bool RuleAfter = false;
+    bool SectionLine = false;       // its words are drawn without their blank (a section line)
+};
+
 // What the unit listing page keeps of the start of each page besides its page-state table
 // entry: the rest of the state the lines of a page depend on, so that a page drawn out of
 // order is the page drawn in order. Valid for page p while the table says page p is saved.
@@ -110,6 +121,8 @@ struct TUnitPageStart {
     // Where the page's first line resumes, as an offset into that line trimmed: after the
     // page-break word that ended the page before. 0: the whole line.
     std::int16_t ResumeAt = 0;
+    // The rest of the page's first line when the page before ended inside it.
+    TCarriedLine Carried;
 };
 
 // The form listing page's state carried from line to line and page to page: the quote and
@@ -141,4 +154,6 @@ struct TListingContext {
     TUnitPageState Unit;
     std::array<TUnitPageStart, 501> UnitPageStarts{};
     TFormPageState Form;
+    // Entry p: the rest of the form line that page p begins with; valid while page p is saved.
+    std::array<TCarriedLine, 501> FormCarried{};
 };

@@ -2,7 +2,11 @@
 
 #include "page_furniture.h"
 
+#include "new_page_info.h"
+
 #include "scrivora/preview/special_canvas.h"
+
+#include "platform/pascal_text.h"
 
 #include <algorithm>
 #include <array>
@@ -48,16 +52,26 @@ void ComputePageGeometry(TListingContext& listing)
 
 namespace {
 
-// Spacing 0 single, 1 one and a half (truncated), 2 double. Another value keeps the height
-// found last; before any, and never 0, single spacing.
+// Spacing 0 single, 1 one and a half (truncated), 2 double, held at the 16-bit end so that a
+// huge font still moves the cursor down. Another value keeps the height found last; before
+// any, and never 0, single spacing.
 std::int16_t LineHeightFor(std::int16_t space, std::int16_t letterHeight, std::int16_t previous)
 {
+    const auto held = [](int height) { return static_cast<std::int16_t>(std::min(height, 32767)); };
     switch (space) {
     case 0: return letterHeight;
-    case 1: return static_cast<std::int16_t>(letterHeight * 3 / 2);
-    case 2: return static_cast<std::int16_t>(letterHeight * 2);
+    case 1: return held(letterHeight * 3 / 2);
+    case 2: return held(letterHeight * 2);
     default: return previous > 0 ? previous : letterHeight;
     }
+}
+
+// The most digits a row number of a listing can have: every page holds at most a row a line
+// height (one more where the body begins), and a listing ends at its last possible page.
+std::size_t RowNumberDigits(const TListingState& state, TSpecialCanvas& SCanvas)
+{
+    const long long rowsPerPage = SCanvas.PageHeight / std::max<std::int16_t>(state.LineHeight, 1) + 2;
+    return IntToStr(rowsPerPage * kMaxListingPages).size();
 }
 
 } // namespace
@@ -86,11 +100,33 @@ void PreparePageGeometry(TListingContext& listing, TSpecialCanvas& SCanvas)
 void ReserveFooter(TListingContext& listing)
 {
     if (listing.Options.Footer == 1)
-        listing.State.BottomMargin = static_cast<std::int16_t>(listing.State.BottomMargin + listing.State.LineHeight);
+        listing.State.BottomMargin = Advanced(listing.State.BottomMargin, listing.State.LineHeight);
 }
 
 bool BodyRowFits(TListingContext& listing, TSpecialCanvas& SCanvas)
 {
     const TListingState& state = listing.State;
     return state.CursorY + SCanvas.TextHeight("X") < SCanvas.PageHeight - state.BottomMargin - 2 * state.LineHeight;
+}
+
+bool NextRowFits(const TListingContext& listing, const TSpecialCanvas& SCanvas, std::int16_t rowHeight)
+{
+    const TListingState& state = listing.State;
+    return state.CursorY + state.LineHeight + rowHeight <= SCanvas.PageHeight - state.BottomMargin;
+}
+
+std::int16_t RowNumberLeft(const TListingState& state, int width)
+{
+    return Advanced(state.LeftMargin, -std::max(width, 0) - kRowNumberGap);
+}
+
+void KeepRowNumbersPrintable(TListingContext& listing, TSpecialCanvas& SCanvas)
+{
+    if (listing.Options.LineNo != 1) return;
+    TListingState& state = listing.State;
+    SCanvas.Font.Assign(*listing.Fonts.Line);
+    const std::string widest = std::string(RowNumberDigits(state, SCanvas), '0') + ":";
+    const int lack = SCanvas.OffsetLeft - RowNumberLeft(state, SCanvas.TextWidth(widest));
+    if (lack > 0) state.LeftMargin = Advanced(state.LeftMargin, lack);
+    SCanvas.Font.Assign(*listing.Fonts.Base);
 }

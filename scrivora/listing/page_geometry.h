@@ -19,3 +19,18 @@ void ReserveFooter(TListingContext& listing);
 
 // Whether a body row may begin at CursorY, measured in the font the canvas holds now.
 bool BodyRowFits(TListingContext& listing, TSpecialCanvas& SCanvas);
+
+// Whether the row after the one at CursorY, rowHeight high, ends above the body limit (the
+// bottom margin, raised by the footer reserve): a row of a line that would not goes on the
+// next page.
+bool NextRowFits(const TListingContext& listing, const TSpecialCanvas& SCanvas, std::int16_t rowHeight);
+
+// A row number's colon ends this far left of the left margin.
+inline constexpr std::int16_t kRowNumberGap = 30;
+
+// Where a row number width units wide begins.
+std::int16_t RowNumberLeft(const TListingState& state, int width);
+
+// With row numbers on, the left margin moves right by what the widest row number the listing
+// can reach lacks to begin on the printable area. Leaves the base font on the canvas.
+void KeepRowNumbersPrintable(TListingContext& listing, TSpecialCanvas& SCanvas);

@@ -23,9 +23,6 @@ constexpr std::string_view kPageBreakWord = "@@@@@";
 // The last word of every line: it takes part in the word analysis, so that a "{" at the end
 // of a line opens a comment on the next, and is never drawn.
 constexpr std::string_view kEndWord = "```";
-// A row number's colon ends this far left of the left margin.
-constexpr std::int16_t kRowNumberGap = 30;
-
 enum PageStateArray : std::size_t {
     SavedRowNumber = 0, SavedNestLevel, StateSaved, SavedCommentState, SavedLineX, SavedBracketCount,
     SavedInDeclaration
@@ -38,6 +35,7 @@ std::string_view FirstWord(std::string_view text) { return text.substr(0, text.f
 struct LineEnd {
     bool pageEnded = false;
     std::int16_t resumeAt = 0;   // offset into the trimmed line; 0 when the line is done
+    bool carried = false;        // the page began with the rest of a line
 };
 
 class UnitPage {
@@ -57,12 +55,17 @@ private:
     void RestoreSavedState();
     void SaveNextPageState(std::int16_t resumeAt);
     LineEnd LayOutLine(const std::string& line, std::int16_t resumeAt);
+    LineEnd ContinueLine(const TCarriedLine& carried);
+    LineEnd EndLine(bool allDrawn);
     void AnalyseWords(std::string_view words, std::string_view heading);
     std::int16_t PageBreakTail(std::string_view trimmed, std::string_view text) const;
     void BreakPage();
     void GapRow();
-    void DrawWords();
-    void DrawWord(std::int16_t k);
+    bool DrawWords(bool sectionLine);
+    bool DrawWord(std::int16_t k, bool sectionLine);
+    void CarryRest(std::int16_t k, std::string_view rest, bool sectionLine);
+    bool NextRowFits() const { return ::NextRowFits(listing_, canvas_, rowHeight_); }
+    std::int16_t BaseRowHeight();
     void SeparatorRow();
     void NumberedRow();
     void NewRow();
@@ -80,6 +83,10 @@ private:
     const std::int16_t page_;
     const bool draw_;
     std::int16_t bodyTop_ = 0;
+    // The height of a row: a letter of the base font.
+    std::int16_t rowHeight_ = 0;
+    // The rest of the line the page ended inside, for the next page.
+    TCarriedLine carried_;
 };
 
 void UnitPage::LayOut()
@@ -88,15 +95,21 @@ void UnitPage::LayOut()
     StartState();
     ReserveFooter(listing_);
     bodyTop_ = state_.CursorY;
+    rowHeight_ = BaseRowHeight();
     const TStringList& lines = model_.ListingLines;
     const auto lineCount = static_cast<std::int32_t>(lines.Count());
-    std::int16_t resumeAt = page_ > 1 ? listing_.UnitPageStarts[static_cast<std::size_t>(page_)].ResumeAt : 0;
+    const TUnitPageStart* start = page_ > 1 && model_.PageStateTable[StateSaved][static_cast<std::size_t>(page_)] == 1
+                                      ? &listing_.UnitPageStarts[static_cast<std::size_t>(page_)]
+                                      : nullptr;
+    std::int16_t resumeAt = start ? start->ResumeAt : 0;
     LineEnd end;
-    // A page takes at least one line, so a sheet too short for any still moves on.
-    for (bool first = true; state_.CurrentLine < lineCount && (first || BodyRowFits(listing_, canvas_)); first = false) {
+    if (start && !start->Carried.Words.empty() && state_.CurrentLine < lineCount) end = ContinueLine(start->Carried);
+    // A page takes at least one row of its list, so a sheet too short for any still moves on.
+    for (bool first = !end.carried; !end.pageEnded && state_.CurrentLine < lineCount &&
+                                    (first || BodyRowFits(listing_, canvas_));
+         first = false) {
         end = LayOutLine(lines[static_cast<std::size_t>(state_.CurrentLine)], resumeAt);
         resumeAt = 0;
-        if (end.pageEnded) break;
     }
     BracketPageEnd(listing_, canvas_, draw_);
     if (options_.Footer == 1 && draw_) DrawPageFooter(listing_, canvas_, page_);
@@ -182,6 +195,7 @@ void UnitPage::SaveNextPageState(std::int16_t resumeAt)
     start.BlockStartX = unit_.BlockStartX;
     start.IfStartX = unit_.IfStartX;
     start.ResumeAt = resumeAt;
+    start.Carried = carried_;
 }
 
 // Where the words after a page-break word begin in the trimmed line, or 0 when none follow.
@@ -211,19 +225,45 @@ LineEnd UnitPage::LayOutLine(const std::string& line, std::int16_t resumeAt)
     if (unit_.LineX == 0) unit_.LineX = state_.LeftMargin;
     if (unit_.NextLineX == 0) unit_.NextLineX = unit_.LineX;
     state_.CursorX = unit_.LineX;
-    if (pageBreak) {
-        BreakPage();
-        end.pageEnded = true;
-    } else {
+    if (!pageBreak) {
         GapRow();
-        DrawWords();
-        SeparatorRow();
-        unit_.BlockOpened = unit_.BlockClosed = false;
-        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
+        return EndLine(DrawWords(IsSectionLine(state_)));
     }
+    BreakPage();
+    end.pageEnded = true;
     unit_.LineX = unit_.NextLineX;
     if (end.resumeAt == 0) ++state_.CurrentLine;
     return end;
+}
+
+// The rest of the line the page before ended inside: its words as analysed there, from a
+// numbered row of their own at the line's x.
+LineEnd UnitPage::ContinueLine(const TCarriedLine& carried)
+{
+    unit_.NextLineX = carried.NextLineX;
+    unit_.RuleAfter = carried.RuleAfter;
+    const std::size_t count = std::min(carried.Words.size(), state_.WordSlots.size() - 1);
+    std::copy_n(carried.Words.begin(), count, state_.WordSlots.begin());
+    state_.WordSlots[count] = {std::string(kEndWord), wsBase};
+    state_.WordCount = static_cast<std::int16_t>(count + 1);
+    if (options_.LineNo == 1) NumberedRow();
+    state_.CursorX = unit_.LineX;
+    LineEnd end = EndLine(DrawWords(carried.SectionLine));
+    end.carried = true;
+    return end;
+}
+
+// After the words of a line: when all were drawn, its separator row and the step to the next
+// row; otherwise the page ends inside the line, which goes on on the next page.
+LineEnd UnitPage::EndLine(bool allDrawn)
+{
+    unit_.BlockOpened = unit_.BlockClosed = false;
+    if (!allDrawn) return {.pageEnded = true};
+    SeparatorRow();
+    state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
+    unit_.LineX = unit_.NextLineX;
+    ++state_.CurrentLine;
+    return {};
 }
 
 // The words of the line and the end word after them, each analysed in turn with the text
@@ -243,6 +283,17 @@ void UnitPage::AnalyseWords(std::string_view words, std::string_view heading)
     }
 }
 
+// A letter of the base font, measured with the canvas font left as it was: the body test
+// measures in the font of the last thing drawn.
+std::int16_t UnitPage::BaseRowHeight()
+{
+    const TFont current = canvas_.Font;
+    canvas_.Font.Assign(*listing_.Fonts.Base);
+    const std::int16_t height = canvas_.TextHeight("X");
+    canvas_.Font.Assign(current);
+    return height;
+}
+
 // The index collects each page's routines once per run, from the page drawn.
 void UnitPage::MakeIndexEntry(std::string_view heading, std::string_view keyword)
 {
@@ -252,11 +303,14 @@ void UnitPage::MakeIndexEntry(std::string_view heading, std::string_view keyword
     model_.IndexEntries.Add(UnitIndexEntry(heading, keyword, NamePart(model_.ListingFileName.str()), page_, row));
 }
 
+// The cursor goes down by whole line heights to the foot of the body, in one step: the loop
+// it stands for ends whatever the line height and the sheet.
 void UnitPage::BreakPage()
 {
-    const std::int16_t letter = canvas_.TextHeight("X");
-    while (state_.CursorY + letter < canvas_.PageHeight - state_.BottomMargin - letter)
-        state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
+    const int letter = canvas_.TextHeight("X");
+    const int room = canvas_.PageHeight - state_.BottomMargin - letter - (state_.CursorY + letter);
+    if (room <= 0 || state_.LineHeight <= 0) return;
+    state_.CursorY = Advanced(state_.CursorY, (room + state_.LineHeight - 1) / state_.LineHeight * state_.LineHeight);
 }
 
 bool UnitPage::RowFitsAboveFooter() const
@@ -278,8 +332,7 @@ void UnitPage::NumberedRow()
 {
     canvas_.Font.Assign(*listing_.Fonts.Line);
     const std::string text = IntToStr(unit_.RowNumber) + ":";
-    const auto x = static_cast<std::int16_t>(state_.LeftMargin - canvas_.TextWidth(text) - kRowNumberGap);
-    if (draw_) canvas_.TextOut(x, state_.CursorY, text);
+    if (draw_) canvas_.TextOut(RowNumberLeft(state_, canvas_.TextWidth(text)), state_.CursorY, text);
     ++unit_.RowNumber;
 }
 
@@ -292,50 +345,71 @@ void UnitPage::NewRow()
 }
 
 // Every word but the end word; a word that would cross the right edge goes to the next row,
-// and the widths are measured in the font of the word just drawn.
-void UnitPage::DrawWords()
+// and the widths are measured in the font of the word just drawn. A row that would cross the
+// body limit is not begun: the rest of the line is carried to the next page. Whether every
+// word was drawn.
+bool UnitPage::DrawWords(bool sectionLine)
 {
     const auto last = static_cast<std::int16_t>(state_.WordCount - 2);
     for (std::int16_t k = 0; k <= last; ++k) {
-        DrawWord(k);
-        if (k < last && state_.CursorX + canvas_.TextWidth(state_.WordSlots[static_cast<std::size_t>(k + 1)].Text + " ") >
-                            state_.RightEdge)
-            NewRow();
+        if (!DrawWord(k, sectionLine)) return false;
+        if (k == last) break;
+        const TWordSlot& next = state_.WordSlots[static_cast<std::size_t>(k + 1)];
+        if (state_.CursorX + canvas_.TextWidth(next.Text + " ") <= state_.RightEdge) continue;
+        if (!NextRowFits()) {
+            CarryRest(static_cast<std::int16_t>(k + 1), next.Text, sectionLine);
+            return false;
+        }
+        NewRow();
     }
+    return true;
 }
 
 // A word in the font of its style. A word wider than a whole row is drawn over as many rows
 // as it needs, each piece as long as fits, so none of it runs off the sheet; any other word
-// is drawn whole.
-void UnitPage::DrawWord(std::int16_t k)
+// is drawn whole. Whether all of it was drawn on this page.
+bool UnitPage::DrawWord(std::int16_t k, bool sectionLine)
 {
     TWordSlot& slot = state_.WordSlots[static_cast<std::size_t>(k)];
     ApplyWordFont(listing_, canvas_, slot.Style);
-    const std::string blank = IsSectionLine(state_) ? "" : " ";
     std::string_view rest = slot.Text;
-    while (rest.size() > 1 && canvas_.TextWidth(std::string(rest)) > state_.RightEdge - unit_.LineX) {
-        std::size_t fits = 1, wider = rest.size();
-        while (wider - fits > 1) {
-            const std::size_t middle = (fits + wider) / 2;
-            if (canvas_.TextWidth(std::string(rest.substr(0, middle))) <= state_.RightEdge - state_.CursorX) fits = middle;
-            else wider = middle;
-        }
+    while (canvas_.TextWidth(std::string(rest)) > state_.RightEdge - unit_.LineX) {
+        const std::size_t fits = FittingPrefix(canvas_, rest, state_.RightEdge - state_.CursorX);
+        if (fits >= rest.size()) break;
         if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, std::string(rest.substr(0, fits)));
         rest.remove_prefix(fits);
+        if (!NextRowFits()) {
+            CarryRest(k, rest, sectionLine);
+            return false;
+        }
         NewRow();
         ApplyWordFont(listing_, canvas_, slot.Style);
     }
     const std::string piece(rest);
-    if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, piece + blank);
-    state_.CursorX = Advanced(state_.CursorX, canvas_.TextWidth(piece + " "));
+    if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, sectionLine ? piece : piece + " ");
+    state_.CursorX = Advanced(state_.CursorX, std::max<int>(canvas_.TextWidth(piece + " "), 0));
     slot.Style = wsBase;
+    return true;
+}
+
+// The page ends inside the line: word k from rest on and the words after it, as styled, begin
+// the next page.
+void UnitPage::CarryRest(std::int16_t k, std::string_view rest, bool sectionLine)
+{
+    const auto first = state_.WordSlots.begin() + k;
+    carried_.Words.assign(first, state_.WordSlots.begin() + state_.WordCount - 1);
+    carried_.Words.front().Text.assign(rest);
+    carried_.NextLineX = unit_.NextLineX;
+    carried_.RuleAfter = unit_.RuleAfter;
+    carried_.SectionLine = sectionLine;
+    unit_.RuleAfter = false;
 }
 
 void UnitPage::SeparatorRow()
 {
     if (!unit_.RuleAfter) return;
     unit_.RuleAfter = false;
-    if (!RowFitsAboveFooter()) return;
+    if (!RowFitsAboveFooter() || !NextRowFits()) return;
     canvas_.Pen.SetStyle(options_.Spacer == 1 ? TPenStyle::psSolid : TPenStyle::psClear);
     state_.CursorY = Advanced(state_.CursorY, state_.LineHeight);
     canvas_.Pen.SetWidth(1);
@@ -359,6 +433,7 @@ void PrintUnitListingPage(TListingContext& listing, TPageInfo& Info, TSpecialCan
     layout.Prepare = [&] {
         PrepareSectionFont(listing);
         PreparePageGeometry(listing, SCanvas);
+        KeepRowNumbersPrintable(listing, SCanvas);
     };
     layout.LayOut = [&](TNEWPageInfo& info, std::int16_t page) { UnitPage(listing, info, SCanvas, rules, page).LayOut(); };
     RunListingPage(listing, Info, SCanvas, layout);

@@ -1,4 +1,5 @@
 #include "listing_fixture.h"
+#include "page_layout_check.h"
 
 #include "listing/form_listing_page.h"
 #include "source/form_scanner.h"
@@ -272,24 +273,119 @@ std::vector<std::string> LongForm()
     return text;
 }
 
+// A form whose hints and captions of about 220 characters wrap over four rows or more, one
+// of them a word wider than a row, so that some of them meet the foot of a page.
+std::vector<std::string> LongHintsForm()
+{
+    std::vector<std::string> text{"object F: TForm"};
+    for (int k = 0; k < 40; ++k) {
+        std::string hint = "Hint = 'Größe " + std::to_string(k);
+        while (hint.size() < 200) hint += " posted rows of the ledger";
+        text.push_back("object Button" + std::to_string(k) + ": TButton");
+        text.push_back(hint + "'");
+        if (k % 5 == 0) text.push_back("Caption = '" + std::string(150, 'c') + "'");
+        text.push_back("end");
+    }
+    text.push_back("end");
+    return text;
+}
+
 TEST_F(FormListingPageTest, pages_drawn_out_of_order_are_the_pages_drawn_in_order)
 {
     options.LineNo = 1;
-    SetForm(LongForm());
-    const int pages = DrawAllPages(page);
-    ASSERT_GE(pages, 5);
-    std::vector<std::string> inOrder;
-    for (const RecordedPage& drawn : DrawnPages()) inOrder.push_back(DescribePage(drawn));
+    options.Left = options.Right = 3;   // a column of 5.5 inches
+    options.Space = 2;
+    for (const auto& form : {LongForm(), LongHintsForm()}) {
+        SetForm(form);
+        info = BeginRun();
+        std::vector<std::string> inOrder;
+        for (std::int16_t p = 1; p == 1 || !Info().LastPage; ++p) inOrder.push_back(DescribePage(DrawPage(page, p)));
+        const int pages = static_cast<int>(inOrder.size());
+        ASSERT_GE(pages, 5);
 
+        info = BeginRun();
+        for (int p = pages; p >= 1; --p) {
+            SCOPED_TRACE("page " + std::to_string(p));
+            EXPECT_EQ(DescribePage(DrawPage(page, static_cast<std::int16_t>(p))), inOrder[static_cast<std::size_t>(p - 1)]);
+        }
+        for (int p : {3, 1, 4, 2}) {
+            SCOPED_TRACE("again page " + std::to_string(p));
+            EXPECT_EQ(DescribePage(DrawPage(page, static_cast<std::int16_t>(p))), inOrder[static_cast<std::size_t>(p - 1)]);
+        }
+    }
+    int carried = 0;
+    for (const TCarriedLine& rest : listing.FormCarried) carried += !rest.Words.empty();
+    EXPECT_GE(carried, 1) << "pages that begin inside a line";
+}
+
+struct FormSheetCase {
+    const char* name;
+    std::function<std::unique_ptr<RecordingPrintDevice>()> printer;
+    std::int16_t margins;   // Left and Right; 7 is no position, so the margin is the sheet's edge
+};
+
+void PrintTo(const FormSheetCase& sheet, std::ostream* out) { *out << sheet.name; }
+
+class FormPageSheets : public FormListingPageTest, public ::testing::WithParamInterface<FormSheetCase> {};
+
+// Double spaced with numbered rows: every page is sound, no body row reaches below the body
+// limit, no text stands left of the printable area, and every letter of the form is drawn
+// once, in order.
+TEST_P(FormPageSheets, long_hints_stay_above_the_footer_and_on_the_printable_area)
+{
+    UsePrinter(GetParam().printer());
+    options.Left = options.Right = GetParam().margins;
+    options.Space = 2;
+    options.LineNo = options.Header = options.Footer = 1;
+    options.Line1A = 2;
+    options.Line3B = 3;
+    SetForm(LongHintsForm());
     info = BeginRun();
-    for (int p = pages; p >= 1; --p) {
-        SCOPED_TRACE("page " + std::to_string(p));
-        EXPECT_EQ(DescribePage(DrawPage(page, static_cast<std::int16_t>(p))), inOrder[static_cast<std::size_t>(p - 1)]);
+    ASSERT_LT(DrawAllPages(page), 500);
+    const QSize sheet = printer->Geometry().sheet;
+    const double bodyLimit = sheet.height() - listing.State.BottomMargin;
+    std::string letters, listed;
+    for (const RecordedPage& drawn : DrawnPages()) {
+        for (const std::string& fault : LayoutFaults(drawn, sheet)) ADD_FAILURE() << fault;
+        for (const std::string& fault :
+             TextsBelow(drawn, bodyLimit, [](const RecordedText& run) { return FontRole(run) == "header"; }))
+            ADD_FAILURE() << fault;
+        for (const TextBox& text : TextBoxes(drawn))
+            EXPECT_GE(text.box.left(), printer->Geometry().printable.left() - 1.0) << text.run->text;
+        for (const RecordedText& run : drawn.texts)
+            if (FontRole(run) != "header" && FontRole(run) != "line")
+                for (char c : run.text)
+                    if (c != ' ') letters += c;
     }
-    for (int p : {3, 1, 4, 2}) {
-        SCOPED_TRACE("again page " + std::to_string(p));
-        EXPECT_EQ(DescribePage(DrawPage(page, static_cast<std::int16_t>(p))), inOrder[static_cast<std::size_t>(p - 1)]);
-    }
+    for (const std::string& line : model.ListingLines.Strings())
+        for (char c : line)
+            if (c != ' ') listed += c;
+    EXPECT_EQ(letters, listed);
+}
+
+const FormSheetCase kFormSheets[] = {
+    {"letter_with_5_5_inch_column", [] { return RecordingPrintDevice::Letter(300); }, 3},
+    {"narrow_sheet", [] { return std::make_unique<RecordingPrintDevice>(300, 300, QSize(1200, 3300), QRect(75, 75, 1050, 3150)); }, 0},
+    {"no_left_margin_on_a_sheet_printable_to_its_edge",
+     [] { return std::make_unique<RecordingPrintDevice>(300, 300, QSize(2550, 3300), QRect(0, 0, 2550, 3300)); }, 7},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheets, FormPageSheets, ::testing::ValuesIn(kFormSheets),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A 400-point font, double spaced, on Letter at the resolution that just fits 16 bits: the
+// line height stays positive and the listing ends, a word a page.
+TEST_F(FormListingPageTest, a_line_height_past_16_bits_still_moves_down_and_the_listing_ends)
+{
+    UsePrinter(std::make_unique<RecordingPrintDevice>(2978, 2978, QSize(25313, 32758), QRect(745, 745, 23823, 31268)));
+    baseFont.SetSize(400);
+    options.Space = 2;
+    options.Footer = 1;
+    SetForm({"object F: TForm", "Tag = 1", "end"});
+    info = BeginRun();
+    EXPECT_EQ(DrawAllPages(page, 40), 7);
+    EXPECT_TRUE(Info().LastPage);
+    EXPECT_GT(listing.State.LineHeight, 0);
 }
 
 TEST_F(FormListingPageTest, a_run_starts_without_the_flags_an_earlier_run_left)

@@ -134,6 +134,53 @@ TEST_F(PageGeometryTest, line_height_follows_the_spacing_and_is_never_0)
     }
 }
 
+// A 400-point letter on Letter at 2,978 units an inch is about 18,000 units high: spaced,
+// the line height stops at the 16-bit end instead of wrapping round to below 0.
+TEST_F(PageGeometryTest, a_line_height_past_16_bits_is_held_at_its_end)
+{
+    UsePrinter(std::make_unique<RecordingPrintDevice>(2978, 2978, QSize(25313, 32758), QRect(745, 745, 23823, 31268)));
+    baseFont.SetSize(400);
+    const std::int16_t letter = LetterHeight(baseFont);
+    ASSERT_GT(letter * 2, 32767);
+    for (const std::int16_t space : {1, 2}) {
+        SCOPED_TRACE(space);
+        options.Space = space;
+        DrawWith([](TSpecialCanvas&) {});
+        EXPECT_EQ(listing.State.LineHeight, std::min(letter * (space == 1 ? 3 : 4) / 2, 32767));
+    }
+}
+
+// With row numbers on, the left margin leaves room for the widest number the listing can
+// reach between the printable area and the text: it moves right only when it lacks that room.
+TEST_F(PageGeometryTest, row_numbers_move_the_left_margin_right_by_what_they_lack)
+{
+    UsePrinter(std::make_unique<RecordingPrintDevice>(300, 300, QSize(2550, 3300), QRect(40, 40, 2470, 3220)));
+    struct Row {
+        const char* label;
+        std::int16_t left, lineNo;
+        bool moved;
+    };
+    const Row rows[] = {
+        {"0.75 inch has room", 0, 1, false},
+        {"no margin, numbered rows", 7, 1, true},
+        {"no margin, no row numbers", 7, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        listing.Inches = {};
+        options.Left = row.left;
+        options.LineNo = row.lineNo;
+        std::int16_t plain = 0, margin = 0;
+        DrawWith([&](TSpecialCanvas& canvas) {
+            plain = listing.State.LeftMargin;
+            KeepRowNumbersPrintable(listing, canvas);
+            margin = listing.State.LeftMargin;
+        });
+        EXPECT_EQ(margin != plain, row.moved);
+        if (row.lineNo == 1) EXPECT_GE(RowNumberLeft(listing.State, WidthOf(lineFont, "10000:")), 40);
+    }
+}
+
 TEST_F(PageGeometryTest, each_border_draws_its_rules_under_the_header_and_the_body_starts_two_lines_below)
 {
     const std::int16_t lineHeight = LetterHeight(baseFont), headerHeight = LetterHeight(headerFont);

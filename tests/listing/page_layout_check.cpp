@@ -32,6 +32,13 @@ void FindOverlaps(const std::vector<TextBox>& boxes, std::vector<std::string>& f
                 faults.push_back("overlap: " + Describe(boxes[i]) + " and " + Describe(boxes[j]));
 }
 
+// An underlined text's own underline, which the painter draws as a line under its letters.
+bool IsUnderline(const TextBox& text, double left, double right)
+{
+    return text.run->font.underline() && left >= text.run->topLeft.x() - kTolerance &&
+           right <= text.box.right() + QFontMetricsF(text.run->font).averageCharWidth() + kTolerance;
+}
+
 void FindTextsOverRules(const RecordedPage& page, const std::vector<TextBox>& boxes, QSize sheet,
                         std::vector<std::string>& faults)
 {
@@ -41,7 +48,7 @@ void FindTextsOverRules(const RecordedPage& page, const std::vector<TextBox>& bo
         const double left = std::min(l.x1(), l.x2()), right = std::max(l.x1(), l.x2());
         for (const TextBox& text : boxes)
             if (text.box.top() + kTolerance < l.y1() && text.box.bottom() - kTolerance > l.y1() &&
-                text.box.right() > left && text.box.left() < right)
+                text.box.right() > left && text.box.left() < right && !IsUnderline(text, left, right))
                 faults.push_back("over the rule at y " + std::to_string(l.y1()) + ": " + Describe(text));
     }
 }
@@ -80,5 +87,15 @@ std::vector<std::string> LayoutFaults(const RecordedPage& page, QSize sheet)
     FindOverlaps(boxes, faults);
     FindTextsOverRules(page, boxes, sheet, faults);
     FindTextsOffTheSheet(boxes, sheet, faults);
+    return faults;
+}
+
+std::vector<std::string> TextsBelow(const RecordedPage& page, double y,
+                                    const std::function<bool(const RecordedText&)>& isFurniture)
+{
+    std::vector<std::string> faults;
+    for (const TextBox& text : TextBoxes(page))
+        if (!isFurniture(*text.run) && text.box.bottom() > y + kTolerance)
+            faults.push_back("below the body limit at y " + std::to_string(static_cast<int>(y)) + ": " + Describe(text));
     return faults;
 }

@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,3 +21,8 @@ std::vector<TextBox> TextBoxes(const RecordedPage& page);
 // One line for each fault found on the page, naming the texts and their boxes; empty when
 // the page is sound. Rules are the horizontal lines at least a quarter of the sheet long.
 std::vector<std::string> LayoutFaults(const RecordedPage& page, QSize sheet);
+
+// One line for each text whose box reaches below y (the body limit), leaving out the page's
+// furniture (its footer), which isFurniture recognises.
+std::vector<std::string> TextsBelow(const RecordedPage& page, double y,
+                                    const std::function<bool(const RecordedText&)>& isFurniture);

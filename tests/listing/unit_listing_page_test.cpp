@@ -1,4 +1,5 @@
 #include "listing_fixture.h"
+#include "page_layout_check.h"
 
 #include "listing/unit_index_entry.h"
 #include "listing/unit_listing_page.h"
@@ -6,6 +7,7 @@
 #include "source/reserved_words.h"
 #include "source/text_helpers.h"
 
+#include <QByteArrayView>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -77,6 +79,39 @@ std::vector<std::string> SeveralPagesUnit()
     }
     lines.push_back("end.");
     return lines;
+}
+
+// A unit whose lines of about 250 characters wrap over several rows, so that some of them
+// meet the foot of a page: routine headings that wrap (each makes one index entry), comments
+// that open inside a wrapped line, a word wider than a row, and UTF-8 text.
+std::vector<std::string> LongLinesUnit()
+{
+    std::vector<std::string> lines{"implementation"};
+    for (int r = 0; r < 12; ++r) {
+        const std::string n = std::to_string(r);
+        std::string heading = "procedure tledger.post" + n + " (";
+        for (int a = 0; heading.size() < 225; ++a) heading += " a" + std::to_string(a) + " : integer ;";
+        lines.push_back(heading + " ) ;");
+        lines.push_back("begin");
+        std::string sum = "total" + n + " :=";
+        for (int t = 0; sum.size() < 200; ++t) sum += " item" + std::to_string(t * (r + 1)) + " +";
+        lines.push_back(sum + " { the rest of the rows is counted");
+        lines.push_back("below } last ;");
+        lines.push_back("s := ' " + std::string(r % 3 == 0 ? 60 : 10, 'w') + "Größe Ä€ " + std::string(130, 'x') + " ' ;");
+        for (int k = 0; k < r % 4; ++k) lines.push_back("x := x + " + n + " ;");
+        lines.push_back("end;");
+    }
+    return lines;
+}
+
+// The letters of the listing's lines, blanks left out: what its pages must show, in order.
+std::string LettersOf(const TStringList& lines)
+{
+    std::string letters;
+    for (const std::string& line : lines.Strings())
+        for (char c : line)
+            if (c != ' ') letters += c;
+    return letters;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -303,6 +338,113 @@ TEST_F(UnitPageOrderTest, layout_pass_adds_no_index_entries)
     for (const std::string& entry : model.IndexEntries.Strings()) EXPECT_EQ(PageOf(entry), 6) << entry;
 }
 
+TEST_F(UnitPageOrderTest, with_lines_carried_over_page_ends_any_order_gives_the_same_pages)
+{
+    options.Left = options.Right = 3;   // a column of 5.5 inches: a long line takes four rows
+    Listing(LongLinesUnit());
+    for (const ListingPageRoutine& routine : {page, ListingPageRoutine(PrintPreview2PrintPage)}) {
+        page = routine;
+        options.Blocks = 1;
+        RecordInOrder();
+        int carried = 0;
+        for (int p = 2; p <= pageCount; ++p) carried += !listing.UnitPageStarts[static_cast<std::size_t>(p)].Carried.Words.empty();
+        ASSERT_GE(carried, 2) << "pages that begin inside a line";
+        EXPECT_EQ(entriesInOrder.size(), 12u) << "one index entry per routine, also when its heading is carried";
+        ExpectSamePages({4, 3, 2, 1, 7, 5, 6, 5});
+        ExpectSamePages({pageCount, 2, pageCount - 1});
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Nothing over the footer, over another word, or off the sheet.
+
+struct SheetCase {
+    const char* name;
+    std::function<std::unique_ptr<RecordingPrintDevice>()> printer;
+    std::int16_t left;   // the Left option; 7 is no position, so the margin is the sheet's edge
+};
+
+const SheetCase kSheets[] = {
+    {"letter", [] { return RecordingPrintDevice::Letter(300); }, 0},
+    {"letter_with_5_5_inch_column",
+     [] { return RecordingPrintDevice::Letter(300); }, 3},
+    {"narrow_sheet", [] { return std::make_unique<RecordingPrintDevice>(300, 300, QSize(1200, 3300), QRect(75, 75, 1050, 3150)); }, 0},
+    {"no_left_margin_on_a_sheet_printable_to_its_edge",
+     [] { return std::make_unique<RecordingPrintDevice>(300, 300, QSize(2550, 3300), QRect(0, 0, 2550, 3300)); }, 7},
+    {"no_left_margin_on_a_quarter_inch_offset", [] { return RecordingPrintDevice::Letter(300); }, 7},
+};
+
+void PrintTo(const SheetCase& sheet, std::ostream* out) { *out << sheet.name; }
+
+class UnitPageSheets : public UnitPageTest, public ::testing::WithParamInterface<SheetCase> {};
+
+// Double spaced with numbered rows: every page is sound, no body row reaches below the body
+// limit, no text stands left of the printable area, and every letter of the unit is drawn
+// once, in order.
+TEST_P(UnitPageSheets, long_lines_stay_above_the_footer_and_on_the_printable_area)
+{
+    UsePrinter(GetParam().printer());
+    options.Left = GetParam().left;
+    options.Right = GetParam().left == 3 ? 3 : 0;
+    Listing(LongLinesUnit());
+    const int pages = DrawAllPages(page);
+    ASSERT_LT(pages, 500);
+    const QSize sheet = printer->Geometry().sheet;
+    const double bodyLimit = sheet.height() - listing.State.BottomMargin;
+    const int printableLeft = printer->Geometry().printable.left();
+    std::string letters;
+    for (const RecordedPage& drawn : DrawnPages()) {
+        for (const std::string& fault : LayoutFaults(drawn, sheet)) ADD_FAILURE() << fault;
+        for (const std::string& fault :
+             TextsBelow(drawn, bodyLimit, [](const RecordedText& run) { return FontRole(run) == "header"; }))
+            ADD_FAILURE() << fault;
+        for (const TextBox& text : TextBoxes(drawn)) EXPECT_GE(text.box.left(), printableLeft - 1.0) << text.run->text;
+        for (const RecordedText& run : drawn.texts)
+            if (FontRole(run) != "header" && FontRole(run) != "line")
+                for (char c : run.text)
+                    if (c != ' ') letters += c;
+    }
+    EXPECT_EQ(letters, LettersOf(model.ListingLines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, UnitPageSheets, ::testing::ValuesIn(kSheets),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(UnitPageTest, a_word_split_over_rows_keeps_its_utf8_characters_whole)
+{
+    UsePrinter(std::make_unique<RecordingPrintDevice>(300, 300, QSize(1200, 3300), QRect(75, 75, 1050, 3150)));
+    std::string word;
+    while (word.size() < 200) word += "Größe€Ωж";
+    Listing({"s := ' " + word + " ' ;"});
+    DrawAllPages(page);
+    std::string drawn;
+    int pieces = 0;
+    for (const RecordedText& run : DrawnPages()[0].texts) {
+        if (FontRole(run) == "line" || FontRole(run) == "header") continue;
+        EXPECT_TRUE(QByteArrayView(run.text.data(), static_cast<qsizetype>(run.text.size())).isValidUtf8()) << run.text;
+        drawn += run.text;
+        ++pieces;
+    }
+    EXPECT_GE(pieces, 6);
+    EXPECT_EQ(drawn, "s := ' " + word + " ' ; ");
+}
+
+// A 400-point font, double spaced, on Letter at the resolution that just fits 16 bits: a row
+// is higher than 32,767 units can say. The line height stays positive and every page ends.
+TEST_F(UnitPageTest, a_line_height_past_16_bits_still_moves_down_and_the_listing_ends)
+{
+    UsePrinter(std::make_unique<RecordingPrintDevice>(2978, 2978, QSize(25313, 32758), QRect(745, 745, 23823, 31268)));
+    baseFont.SetSize(400);
+    Listing({"a := 1 ;"});
+    MeasurePage(page, 1);
+    ASSERT_GT(listing.State.LineHeight, 0);
+    Listing({"a := 1 ;", "@@@@@", "b := 2 ;", "@@@@@ c := 3 ;", "d := 4 ;"});
+    info = BeginUnitRun();
+    // One row a page, and a word a row: 16 words and 2 page breaks.
+    EXPECT_EQ(DrawAllPages(page, 40), 18);
+    EXPECT_TRUE(Info().LastPage);
+}
+
 // ---------------------------------------------------------------------------------------
 // Index entries.
 
@@ -395,12 +537,17 @@ TEST_F(UnitPageTest, unclosed_comment_and_string_style_to_the_end_and_end)
 
 TEST_F(UnitPageTest, ten_thousand_page_breaks_end_at_page_500)
 {
-    Listing(std::vector<std::string>(10000, "@@@@@"));
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 5000; ++i) {
+        lines.push_back("row" + std::to_string(i) + " ;");
+        lines.push_back("@@@@@");
+    }
+    Listing(lines);
     EXPECT_EQ(DrawAllPages(page, 600), 500);
     EXPECT_TRUE(Info().LastPage);
     EXPECT_TRUE(Info().ListingCut);
     info = BeginUnitRun();
-    EXPECT_TRUE(DrawPage(page, 500).texts.size() > 0);
+    EXPECT_EQ(RunsWithText(DrawPage(page, 500), "row500 ").size(), 1u) << "page 500 lays out its own line";
     EXPECT_TRUE(Info().LastPage);
     DrawPage(page, 501);
     EXPECT_TRUE(Info().LastPage);
@@ -419,7 +566,15 @@ TEST_F(UnitPageTest, a_unit_of_200000_lines_ends_at_page_500_without_growth_per_
     const RecordedPage& last = DrawPage(page, 500);
     EXPECT_TRUE(Info().LastPage);
     EXPECT_TRUE(Info().ListingCut);
-    EXPECT_FALSE(last.texts.empty());
+    // The body of page 500 holds the lines it begins with, numbered on from the pages before.
+    const std::int32_t firstLine = Info().StartLine[500];
+    ASSERT_GT(firstLine, 0);
+    const std::string firstText = model.ListingLines[static_cast<std::size_t>(firstLine)];
+    EXPECT_EQ(RunsWithText(last, firstText.substr(0, firstText.find(' ')) + " ").size() >= 1u, true) << firstText;
+    EXPECT_EQ(RunsWithText(last, std::to_string(model.PageStateTable[0][500] & 0xFFFF) + ":").size() +
+                  RunsWithText(last, std::to_string(listing.UnitPageStarts[500].RowNumber) + ":").size() >= 1u,
+              true);
+    EXPECT_GT(RowsOf(last).size(), 10u);
     const std::size_t entries = model.IndexEntries.Count();
     for (int repaint = 0; repaint < 10; ++repaint) DrawPage(page, 500);
     EXPECT_EQ(model.IndexEntries.Count(), entries);

@@ -9,6 +9,7 @@
 #include "support/file_contents.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -96,6 +97,77 @@ TEST_F(UnitListingPdfTest, the_format_dialog_fonts_are_embedded)
     }
     EXPECT_GE(count, 4) << fonts;
     EXPECT_TRUE(mono && monoBold && monoItalic && sans) << fonts;
+}
+
+// The words of a PDF with their boxes, in points, from pdftotext -bbox.
+struct PdfWord {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+std::vector<PdfWord> PdfWords(const QString& pdf)
+{
+    const QString html = QString::fromStdString(RunTool("pdftotext", {"-bbox", pdf, "-"}));
+    std::vector<PdfWord> words;
+    int page = 0;
+    static const QRegularExpression tag(
+        R"re(<page |<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                         match.captured(4).toDouble(), match.captured(5).toStdString()});
+    }
+    return words;
+}
+
+// Lines of up to 255 characters in a 14-point font on a 5.5-inch column (five or six rows a
+// line), double spaced with numbered rows, meet the foot of many pages: in the PDF no word overlaps another, every word lies on the sheet, and
+// the body's words stay above the footer's.
+TEST_F(UnitListingPdfTest, long_lines_print_above_the_footer_and_on_the_sheet)
+{
+    std::string text = "unit LongRows;\n\ninterface\n\nimplementation\n\n";
+    for (int r = 0; r < 60; ++r) {
+        text += "procedure TLedger.Post" + std::to_string(r) + "(";
+        for (int a = 0; a < 14; ++a) text += " A" + std::to_string(a) + ": Integer;";
+        text += " Last: Integer);\nbegin\n  Total := Total";
+        for (int t = 0; t < 24; ++t) text += " + Item" + std::to_string(t * r);
+        text += "; { the rest of the rows is counted below }\n";
+        for (int k = 0; k < r % 5; ++k) text += "  Inc(Total);\n";
+        text += "end;\n\n";
+    }
+    ListUnitText(text + "end.\n");
+    options.LineNo = options.Header = options.Footer = 1;
+    options.Line1A = 2;
+    options.Line3B = 3;
+    options.Left = options.Right = 3;
+    options.Space = 2;
+    baseFont.SetSize(14);
+    const int pages = PrintToPdf();
+    ASSERT_GT(pages, 30);
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    ASSERT_GT(words.size(), 1000u);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const PdfWord& a = words[i];
+        EXPECT_TRUE(a.xMin >= 0 && a.yMin >= 0 && a.xMax <= 612 && a.yMax <= 792) << a.text << " on page " << a.page;
+        for (std::size_t j = i + 1; j < words.size() && words[j].page == a.page; ++j) {
+            const PdfWord& b = words[j];
+            const bool overlap = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin) > 0.5 &&
+                                 std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin) > 0.5;
+            EXPECT_FALSE(overlap) << a.text << " and " << b.text << " on page " << a.page;
+        }
+    }
+    // The footer's page label is the lowest text of its page, and no body word reaches it.
+    for (const PdfWord& label : words) {
+        if (label.text != "Page") continue;
+        for (const PdfWord& word : words)
+            if (word.page == label.page && word.yMax > label.yMin - 6 && word.yMin < label.yMin - 6)
+                ADD_FAILURE() << word.text << " reaches the footer rule on page " << word.page;
+    }
 }
 
 } // namespace

@@ -147,4 +147,26 @@ TEST_F(ListingBadInput, settings_out_of_range_and_edge_projects_still_print_ever
     }
 }
 
+// A Left of the settings file that no table has gives a left margin of 0, which the printable
+// area then sets: the row numbers of a printed unit still stand on the printable area, with
+// the text moved right by what they lack.
+TEST_F(ListingBadInput, unit_printed_with_no_left_margin_keeps_its_row_numbers_on_the_printable_area)
+{
+    StartWith("[Margins]\r\nTop=1\r\nBottom=0\r\nLeft=9\r\nRight=0\r\nSpace=2\r\n"
+              "[Switch]\r\nLineNo=1\r\nHeader=1\r\nFooter=1\r\n");
+    OpenProject("lists", "ledger.dpr");
+    Highlight(0);
+    CallShowingExceptions([] { DocForm->PrintUnitMenu->trigger(); });
+    ASSERT_EQ(printer->Jobs().size(), 1u);
+    const int printableLeft = printer->Geometry().printable.left();
+    std::size_t numbers = 0;
+    for (const RecordedPage& page : printer->Jobs().back().pages)
+        for (const RecordedText& run : page.texts) {
+            EXPECT_GE(run.topLeft.x(), printableLeft) << run.text;
+            numbers += run.text.back() == ':';
+        }
+    EXPECT_GT(numbers, 10u);
+    CloseAndFree();
+}
+
 } // namespace
