@@ -171,11 +171,13 @@ private:
         options.Equal = static_cast<std::int16_t>(input.Choice(-1, 5));
         options.Reserve = static_cast<std::int16_t>(input.Choice(0, 2));
         options.RStyle = static_cast<std::int16_t>(input.Choice(0, 4));
-        // One item in the header and one in the footer: the furniture's own items are not
-        // checked against each other here.
-        options.Line1A = 2;
-        options.Line3B = 3;
-        options.User = "";
+        options.Line1A = static_cast<std::int16_t>(input.Choice(0, 3));
+        options.Line1B = static_cast<std::int16_t>(input.Choice(0, 3));
+        options.Line1C = static_cast<std::int16_t>(input.Choice(0, 3));
+        options.Line3B = static_cast<std::int16_t>(input.Choice(0, 4));
+        options.Line3C = static_cast<std::int16_t>(input.Choice(0, 4));
+        const char* const owners[] = {"", "Scrivora", "Kelvane Accounting and Ledger Services of the Northern Counties"};
+        options.User = owners[input.Choice(0, 2)];
         listing.ReservedWords = {"begin", "end", "end;", "object", "procedure", "function", "if", "then", "record"};
         model.MainFileName = "c:\\projects\\ledger.dpr";
         model.ListingFileName = "orders.pas";

@@ -35,25 +35,6 @@ bool RoomForRows(PageFuzzListing& page)
     return body > 3 * state.LineHeight + 2 * letter && column > 4 * letterWidth;
 }
 
-// Whether every word of the lines measures less than 32,768 units, twice the widest letter a
-// character: a wider one measures wrong on a canvas that keeps the low 16 bits of a width, so
-// its rows cannot be checked here.
-bool WordsMeasurable(PageFuzzListing& page, const std::vector<std::string>& lines)
-{
-    TSpecialCanvas canvas("Measure");
-    canvas.BeginPaginating();
-    canvas.Font.Assign(*page.listing.Fonts.Base);
-    const long long letter = canvas.TextWidth("W");
-    std::size_t longest = 0;
-    for (const std::string& line : lines)
-        for (std::size_t start = 0; start <= line.size();) {
-            const std::size_t end = std::min(line.find(' ', start), line.size());
-            longest = std::max(longest, end - start + 1);
-            start = end + 1;
-        }
-    return 2 * letter * static_cast<long long>(longest) < 32768;
-}
-
 std::vector<std::string> Described(const std::vector<RecordedPage>& pages, std::size_t from)
 {
     std::vector<std::string> described;
@@ -83,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else PrintPreview2BeginPrint(page.listing, info);
         return info;
     };
-    const bool checkRows = RoomForRows(page) && WordsMeasurable(page, lines);
+    const bool checkRows = RoomForRows(page);
 
     std::unique_ptr<TPageInfo> info = begin();
     const int pages = page.DrawAllPages(routine, info);

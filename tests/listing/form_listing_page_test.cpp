@@ -383,9 +383,12 @@ TEST_F(FormListingPageTest, a_line_height_past_16_bits_still_moves_down_and_the_
     options.Footer = 1;
     SetForm({"object F: TForm", "Tag = 1", "end"});
     info = BeginRun();
-    EXPECT_EQ(DrawAllPages(page, 40), 7);
+    // Each word is wider than a row and is cut over rows, one row a page.
+    EXPECT_EQ(DrawAllPages(page, 40), 10);
     EXPECT_TRUE(Info().LastPage);
     EXPECT_GT(listing.State.LineHeight, 0);
+    for (const RecordedPage& drawn : DrawnPages())
+        for (const std::string& fault : LayoutFaults(drawn, QSize(25313, 32758))) ADD_FAILURE() << fault;
 }
 
 TEST_F(FormListingPageTest, a_run_starts_without_the_flags_an_earlier_run_left)

@@ -410,6 +410,47 @@ TEST_P(UnitPageSheets, long_lines_stay_above_the_footer_and_on_the_printable_are
 INSTANTIATE_TEST_SUITE_P(Sheets, UnitPageSheets, ::testing::ValuesIn(kSheets),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Words wider than 32,767 units, the most a width can say: each is cut over rows on the
+// sheet, and the words after it follow it on the sheet.
+struct WideWordCase {
+    const char* name;
+    int pixelsPerInch;
+    std::int16_t points;
+    std::string line;
+};
+
+class UnitPageWideWords : public UnitPageTest, public ::testing::WithParamInterface<WideWordCase> {};
+
+TEST_P(UnitPageWideWords, are_cut_over_rows_on_the_sheet)
+{
+    const int dpi = GetParam().pixelsPerInch;
+    UsePrinter(std::make_unique<RecordingPrintDevice>(dpi, dpi, QSize(dpi * 17 / 2, dpi * 11),
+                                                      QRect(dpi / 4, dpi / 4, dpi * 8, dpi * 21 / 2)));
+    baseFont.SetSize(GetParam().points);
+    options.Space = 0;   // room for rows of 100 points between the header and the footer
+    Listing({GetParam().line});
+    info = BeginUnitRun();
+    DrawAllPages(page, 40);
+    ASSERT_TRUE(Info().LastPage);
+    std::string letters;
+    for (const RecordedPage& drawn : DrawnPages()) {
+        for (const std::string& fault : LayoutFaults(drawn, printer->Geometry().sheet)) ADD_FAILURE() << fault;
+        for (const RecordedText& run : drawn.texts)
+            if (FontRole(run) != "header" && FontRole(run) != "line")
+                for (char ch : run.text)
+                    if (ch != ' ') letters += ch;
+    }
+    EXPECT_EQ(letters, LettersOf(model.ListingLines));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, UnitPageWideWords,
+    ::testing::Values(WideWordCase{"a_200_character_word_at_100_points_on_a_300_dpi_letter", 300, 100,
+                                   "x := " + std::string(200, 'W') + " + y ;"},
+                      WideWordCase{"a_132_character_string_in_10_points_at_2978_units_an_inch", 2978, 10,
+                                   "s := ' " + std::string(132, 'm') + " ' ; t := 1 ;"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(UnitPageTest, a_word_split_over_rows_keeps_its_utf8_characters_whole)
 {
     UsePrinter(std::make_unique<RecordingPrintDevice>(300, 300, QSize(1200, 3300), QRect(75, 75, 1050, 3150)));
