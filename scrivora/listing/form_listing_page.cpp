@@ -3,6 +3,7 @@
 #include "page_furniture.h"
 #include "page_geometry.h"
 #include "paging_protocol.h"
+#include "row_split.h"
 #include "word_slots.h"
 
 #include "scrivora/preview/special_canvas.h"
@@ -284,7 +285,7 @@ private:
         const TFont& font = StyleFont(Word(w).Style);
         std::string_view rest = Word(w).Text;
         while (canvas_.TextWidth(std::string(rest)) > state_.RightEdge - form_.LineX) {
-            const std::size_t fits = FittingPrefix(canvas_, rest, state_.RightEdge - state_.CursorX);
+            const std::size_t fits = FittingStart(canvas_, rest, state_.RightEdge - state_.CursorX);
             if (fits >= rest.size()) break;
             if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, std::string(rest.substr(0, fits)));
             rest.remove_prefix(fits);

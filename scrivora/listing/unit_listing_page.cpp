@@ -5,6 +5,7 @@
 #include "page_geometry.h"
 #include "paging_protocol.h"
 #include "unit_index_entry.h"
+#include "row_split.h"
 #include "word_slots.h"
 
 #include "scrivora/preview/special_canvas.h"
@@ -374,7 +375,7 @@ bool UnitPage::DrawWord(std::int16_t k, bool sectionLine)
     ApplyWordFont(listing_, canvas_, slot.Style);
     std::string_view rest = slot.Text;
     while (canvas_.TextWidth(std::string(rest)) > state_.RightEdge - unit_.LineX) {
-        const std::size_t fits = FittingPrefix(canvas_, rest, state_.RightEdge - state_.CursorX);
+        const std::size_t fits = FittingStart(canvas_, rest, state_.RightEdge - state_.CursorX);
         if (fits >= rest.size()) break;
         if (draw_) canvas_.TextOut(state_.CursorX, state_.CursorY, std::string(rest.substr(0, fits)));
         rest.remove_prefix(fits);
