@@ -20,7 +20,7 @@ struct IndexColumns {
 };
 
 // The widest kind the unit listing writes, with the blank that parts it from the name.
-constexpr const char* kWidestKind = "constructor ";
+constexpr std::string_view kWidestKind = "constructor ";
 
 // The name column stands 0.75 inch in, or further where the entries' font is too wide for
 // the kinds to end before it.
@@ -142,7 +142,7 @@ private:
         canvas_.Font.Assign(*listing_.Fonts.Base);
         const bool showLine = listing_.Options.LineNo == 1 && entry.hasLine;
         const int lineWidth = HeldTextWidth(canvas_, entry.line), pageWidth = HeldTextWidth(canvas_, entry.page);
-        const int blank = HeldTextWidth(canvas_, " ");
+        const int blank = HeldTextWidth(canvas_, std::string(" "));
         const int nameRoom = columns_.unitFile - blank - columns_.name;
         const int numbersLeft =
             std::min(columns_.pageEdge - pageWidth, showLine ? columns_.lineEdge - lineWidth : kWidestText);

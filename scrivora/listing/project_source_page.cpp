@@ -28,11 +28,8 @@ void LayOutHeader(TListingContext& listing, TSpecialCanvas& SCanvas, bool draw)
 void LayOutLine(TListingContext& listing, TSpecialCanvas& SCanvas, TRowFlow& flow, const std::string& line)
 {
     TListingState& state = listing.State;
-    SCanvas.Font.Assign(*listing.Fonts.Base);
     SplitIntoWordSlots(TrimText(line), state);
-    LayOutWrappedWords(
-        listing, SCanvas, flow, [&](std::int16_t) -> const TFont& { return *listing.Fonts.Base; },
-        [&] { return state.LeftMargin; });
+    LayOutWrappedWords(listing, SCanvas, flow, [&] { return state.LeftMargin; });
     if (!flow.Stopped()) state.CursorY = Advanced(state.CursorY, state.LineHeight);
 }
 

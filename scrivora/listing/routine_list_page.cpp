@@ -52,11 +52,7 @@ void LayOutItem(TListingContext& listing, TSpecialCanvas& SCanvas, TRowFlow& flo
     SCanvas.Font.Assign(*listing.Fonts.Base);
     SplitIntoWordSlots(TrimText(item), state);
     StyleHeadingKeyword(listing, state.WordSlots[0]);
-    const auto fontOf = [&](std::int16_t k) -> const TFont& {
-        return state.WordSlots[static_cast<std::size_t>(k)].Style == wsReserved ? *listing.Fonts.Reserve
-                                                                                 : *listing.Fonts.Base;
-    };
-    LayOutWrappedWords(listing, SCanvas, flow, fontOf, [&] { return ContinuationX(listing, SCanvas); });
+    LayOutWrappedWords(listing, SCanvas, flow, [&] { return ContinuationX(listing, SCanvas); });
     if (!flow.Stopped()) state.CursorY = Advanced(state.CursorY, state.LineHeight);
 }
 

@@ -27,11 +27,13 @@ std::vector<std::size_t> CharacterEnds(std::string_view text)
 
 } // namespace
 
-int HeldTextWidth(TSpecialCanvas& SCanvas, std::string_view text)
+int HeldTextWidth(TSpecialCanvas& SCanvas, const std::string& text)
 {
-    const int width = SCanvas.TextWidth(std::string(text));
+    const int width = SCanvas.TextWidth(text);
     return width < 0 ? kWidestText : width;
 }
+
+int HeldTextWidth(TSpecialCanvas& SCanvas, std::string_view text) { return HeldTextWidth(SCanvas, std::string(text)); }
 
 std::size_t FittingStart(TSpecialCanvas& SCanvas, std::string_view text, int room)
 {

@@ -80,20 +80,30 @@ bool LayOutWord(TListingContext& listing, TSpecialCanvas& canvas, TRowFlow& flow
 } // namespace
 
 void LayOutWrappedWords(TListingContext& listing, TSpecialCanvas& canvas, TRowFlow& flow,
-                        const std::function<const TFont&(std::int16_t k)>& fontOf,
                         const std::function<std::int16_t()>& rowStart)
 {
     TListingState& state = listing.State;
+    const auto fontOf = [&](std::int16_t k) -> const TFont& {
+        return state.WordSlots[static_cast<std::size_t>(k)].Style == wsReserved ? *listing.Fonts.Reserve
+                                                                                 : *listing.Fonts.Base;
+    };
+    // A font is assigned only when it changes: every assignment reaches the printer's canvas.
+    const TFont* onCanvas = nullptr;
+    const auto useFont = [&](const TFont& font) {
+        if (&font == onCanvas) return;
+        canvas.Font.Assign(font);
+        onCanvas = &font;
+    };
     state.CursorX = state.LeftMargin;
     for (std::int16_t k = 0; k < state.WordCount; ++k) {
-        canvas.Font.Assign(fontOf(k));
+        useFont(fontOf(k));
         if (!LayOutWord(listing, canvas, flow, state.WordSlots[static_cast<std::size_t>(k)].Text, rowStart)) return;
         if (k + 1 == state.WordCount) return;
         const std::string& next = state.WordSlots[static_cast<std::size_t>(k + 1)].Text;
         if (state.CursorX + HeldTextWidth(canvas, next + " ") <= state.RightEdge) continue;
         const std::int16_t x = rowStart();
         // Whether the row fits is measured in the font of the word that opens it.
-        canvas.Font.Assign(fontOf(static_cast<std::int16_t>(k + 1)));
+        useFont(fontOf(static_cast<std::int16_t>(k + 1)));
         if (!flow.NewRow()) return;
         state.CursorX = x;
     }

@@ -41,9 +41,9 @@ private:
 void LayOutBodyLines(TListingContext& listing, TSpecialCanvas& canvas, TNEWPageInfo& info, std::int16_t page,
                      std::int32_t lineCount, const std::function<void(TRowFlow& flow)>& layOutLine);
 
-// The word slots of a line from CursorX = LeftMargin, each word in fontOf(k) followed by one
-// blank. A row breaks before a word that would cross the right edge (measured in the font of
-// the word before it) and goes on at rowStart(); a word wider than its row is cut over rows.
+// The word slots of a line from CursorX = LeftMargin, each word followed by one blank, in the
+// reserved-word font when its style is wsReserved, else in the base font. A row breaks before a
+// word that would cross the right edge (measured in the font of the word before it) and goes
+// on at rowStart(); a word wider than its row is cut over rows.
 void LayOutWrappedWords(TListingContext& listing, TSpecialCanvas& canvas, TRowFlow& flow,
-                        const std::function<const TFont&(std::int16_t k)>& fontOf,
                         const std::function<std::int16_t()>& rowStart);

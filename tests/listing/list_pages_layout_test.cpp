@@ -92,6 +92,8 @@ std::vector<ContentCase> ContentCases()
         {"index names and unit files longer than their columns", ListPage::Index, entries},
         {"routine item with a 128-character word", ListPage::RoutineList,
          {"procedure " + Repeated("w", 128) + ";", "function Next: Integer;"}},
+        {"routine item whose first word is wider than the column", ListPage::RoutineList,
+         {Repeated("TLedgerForm.", 12) + " (const Account: TAccount; const Statement: TBankStatement);"}},
         {"project line with a 128-character word", ListPage::ProjectSource, {"uses " + Repeated("w", 128) + ";", "begin"}},
         // Measured whole, these words are wider than 16 bits tell.
         {"132-character string constant at 2,978 units an inch", ListPage::ProjectSource,
