@@ -9,8 +9,7 @@
 // no page may show a text over another, over a rule, off the sheet or below the body limit.
 #include "fuzz_support.h"
 
-#include "body_limit_check.h"
-#include "page_layout_check.h"
+#include "tests/listing/page_layout_check.h"
 
 #include "scrivora/listing/index_page.h"
 #include "scrivora/listing/listing_context.h"
@@ -207,9 +206,9 @@ struct PagesUnderTest {
     std::vector<std::string> Faults(const RecordedPage& page)
     {
         std::vector<std::string> faults = LayoutFaults(page, sheet_);
-        const auto isBody = [](const RecordedText& run) { return run.color != QColor(128, 0, 0); };
+        const auto isFurniture = [](const RecordedText& run) { return run.color == QColor(128, 0, 0); };
         const std::vector<std::string> below =
-            TextsBelowTheBodyLimit(page, sheet_.height() - listing_.State.BottomMargin, isBody);
+            TextsBelow(page, sheet_.height() - listing_.State.BottomMargin, isFurniture);
         faults.insert(faults.end(), below.begin(), below.end());
         return faults;
     }

@@ -2,7 +2,6 @@
 // spaced, with header and footer: no text over another, over a rule, off the sheet or below
 // the body limit, every character kept in order, and a page that takes up a line carried
 // from the page before is the same page when it is asked for first.
-#include "body_limit_check.h"
 #include "listing_fixture.h"
 #include "page_layout_check.h"
 
@@ -170,7 +169,7 @@ protected:
         for (int p = 0; p < pages; ++p) {
             const RecordedPage& drawn = run_[static_cast<std::size_t>(p)];
             std::vector<std::string> found = LayoutFaults(drawn, sheet_);
-            const std::vector<std::string> below = TextsBelowTheBodyLimit(drawn, limit, IsBodyText);
+            const std::vector<std::string> below = TextsBelow(drawn, limit, [](const RecordedText& run) { return !IsBodyText(run); });
             found.insert(found.end(), below.begin(), below.end());
             for (const std::string& fault : found) faults.push_back("page " + std::to_string(p + 1) + ": " + fault);
         }

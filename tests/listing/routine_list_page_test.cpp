@@ -1,4 +1,3 @@
-#include "body_limit_check.h"
 #include "listing_fixture.h"
 #include "page_layout_check.h"
 
@@ -156,8 +155,8 @@ TEST_F(RoutineListPageTest, list_of_10000_items_pages_in_any_order_and_keeps_to_
     for (const RecordedPage& drawn : DrawnPages()) {
         inOrder.push_back(DescribePage(drawn));
         for (const std::string& fault : LayoutFaults(drawn, QSize(2550, 3300))) ADD_FAILURE() << fault;
-        for (const std::string& fault : TextsBelowTheBodyLimit(drawn, bodyLimit, [](const RecordedText& run) {
-                 return FontRole(run) == "base" || FontRole(run) == "reserved";
+        for (const std::string& fault : TextsBelow(drawn, bodyLimit, [](const RecordedText& run) {
+                 return FontRole(run) != "base" && FontRole(run) != "reserved";
              }))
             ADD_FAILURE() << fault;
         for (const RecordedText& run : drawn.texts) {
