@@ -219,7 +219,7 @@ struct PagesUnderTest {
         TSpecialCanvas canvas("Measure");
         canvas.BeginPaginating();
         canvas.SetFont(font);
-        return HeldTextWidth(canvas, text);
+        return TextWidthOf(canvas, text);
     }
     int LetterHeight(const TFont& font)
     {
@@ -237,7 +237,7 @@ struct PagesUnderTest {
         int widest = 0;
         while (!text.empty()) {
             const std::size_t length = FittingStart(canvas, text, 0);
-            widest = std::max(widest, HeldTextWidth(canvas, text.substr(0, length)));
+            widest = std::max(widest, TextWidthOf(canvas, text.substr(0, length)));
             text.remove_prefix(length);
         }
         return widest;

@@ -29,7 +29,7 @@ IndexColumns ColumnsFor(const TListingContext& listing, TSpecialCanvas& SCanvas)
     const TListingState& state = listing.State;
     const std::int16_t right = static_cast<std::int16_t>(SCanvas.PageWidth - state.RightMargin);
     SCanvas.Font.Assign(*listing.Fonts.Base);
-    const int kindWidth = std::max<int>(SCanvas.InchesToDeviceX(0.75f), HeldTextWidth(SCanvas, kWidestKind));
+    const int kindWidth = std::max<int>(SCanvas.InchesToDeviceX(0.75f), TextWidthOf(SCanvas, kWidestKind));
     return {state.LeftMargin,
             Advanced(state.LeftMargin, kindWidth),
             static_cast<std::int16_t>(right - SCanvas.InchesToDeviceX(2.25f)),
@@ -141,8 +141,8 @@ private:
         LetterHeading(entry.name.substr(0, 1));
         canvas_.Font.Assign(*listing_.Fonts.Base);
         const bool showLine = listing_.Options.LineNo == 1 && entry.hasLine;
-        const int lineWidth = HeldTextWidth(canvas_, entry.line), pageWidth = HeldTextWidth(canvas_, entry.page);
-        const int blank = HeldTextWidth(canvas_, std::string(" "));
+        const int lineWidth = canvas_.TextWidth(entry.line), pageWidth = canvas_.TextWidth(entry.page);
+        const int blank = canvas_.TextWidth(" ");
         const int nameRoom = columns_.unitFile - blank - columns_.name;
         const int numbersLeft =
             std::min(columns_.pageEdge - pageWidth, showLine ? columns_.lineEdge - lineWidth : kWidestText);
@@ -177,7 +177,7 @@ private:
     std::string_view TakeRowPiece(std::string_view& text, int room)
     {
         std::size_t length = text.size();
-        if (HeldTextWidth(canvas_, text) > room) {
+        if (TextWidthOf(canvas_, text) > room) {
             length = FittingStart(canvas_, text, room);
             const std::size_t blank = text.substr(0, length).find_last_of(' ');
             if (length < text.size() && blank != std::string_view::npos && blank > 0) length = blank + 1;

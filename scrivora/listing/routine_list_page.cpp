@@ -39,7 +39,7 @@ void StyleHeadingKeyword(const TListingContext& listing, TWordSlot& first)
 std::int16_t ContinuationX(const TListingContext& listing, TSpecialCanvas& SCanvas)
 {
     const TListingState& state = listing.State;
-    const int indent = HeldTextWidth(SCanvas, state.WordSlots[0].Text + "   ");
+    const int indent = SCanvas.TextWidth(state.WordSlots[0].Text + "   ");
     return Advanced(state.LeftMargin, std::min(indent, std::max(0, (state.RightEdge - state.LeftMargin) / 2)));
 }
 

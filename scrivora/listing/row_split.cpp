@@ -27,19 +27,13 @@ std::vector<std::size_t> CharacterEnds(std::string_view text)
 
 } // namespace
 
-int HeldTextWidth(TSpecialCanvas& SCanvas, const std::string& text)
-{
-    const int width = SCanvas.TextWidth(text);
-    return width < 0 ? kWidestText : width;
-}
-
-int HeldTextWidth(TSpecialCanvas& SCanvas, std::string_view text) { return HeldTextWidth(SCanvas, std::string(text)); }
+int TextWidthOf(TSpecialCanvas& SCanvas, std::string_view text) { return SCanvas.TextWidth(std::string(text)); }
 
 std::size_t FittingStart(TSpecialCanvas& SCanvas, std::string_view text, int room)
 {
     const std::vector<std::size_t> ends = CharacterEnds(text);
     if (ends.empty()) return 0;
-    const auto fits = [&](std::size_t k) { return HeldTextWidth(SCanvas, text.substr(0, ends[k])) <= room; };
+    const auto fits = [&](std::size_t k) { return TextWidthOf(SCanvas, text.substr(0, ends[k])) <= room; };
     // Doubling first: a start is measured only when one half as long fitted, so its width
     // stays within what the canvas tells apart.
     std::size_t good = 0, bad = 1;

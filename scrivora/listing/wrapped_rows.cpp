@@ -60,12 +60,12 @@ bool LayOutWord(TListingContext& listing, TSpecialCanvas& canvas, TRowFlow& flow
     for (;;) {
         const int room = state.RightEdge - state.CursorX;
         text.assign(word).push_back(' ');
-        width = HeldTextWidth(canvas, text);
+        width = canvas.TextWidth(text);
         // A word that fits with its blank fits; the blank alone may reach past the edge.
-        if (width <= room || HeldTextWidth(canvas, word) <= room) break;
+        if (width <= room || TextWidthOf(canvas, word) <= room) break;
         const std::int16_t start = rowStart();
         std::size_t piece = FittingStart(canvas, word, room);
-        if (state.CursorX > start && HeldTextWidth(canvas, word.substr(0, piece)) > room) piece = 0;
+        if (state.CursorX > start && TextWidthOf(canvas, word.substr(0, piece)) > room) piece = 0;
         else if (piece == word.size()) break;   // one character wider than a whole row
         if (piece > 0) flow.Draw(state.CursorX, word.substr(0, piece));
         word.remove_prefix(piece);
@@ -100,7 +100,7 @@ void LayOutWrappedWords(TListingContext& listing, TSpecialCanvas& canvas, TRowFl
         if (!LayOutWord(listing, canvas, flow, state.WordSlots[static_cast<std::size_t>(k)].Text, rowStart)) return;
         if (k + 1 == state.WordCount) return;
         const std::string& next = state.WordSlots[static_cast<std::size_t>(k + 1)].Text;
-        if (state.CursorX + HeldTextWidth(canvas, next + " ") <= state.RightEdge) continue;
+        if (state.CursorX + canvas.TextWidth(next + " ") <= state.RightEdge) continue;
         const std::int16_t x = rowStart();
         // Whether the row fits is measured in the font of the word that opens it.
         useFont(fontOf(static_cast<std::int16_t>(k + 1)));
