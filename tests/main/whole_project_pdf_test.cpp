@@ -40,7 +40,7 @@ TEST_F(WholeProjectPdfTest, each_unit_is_proposed_a_file_of_its_own_name_in_the_
 }
 
 // Printed after a unit, each listing proposes a file of its own, and the unit's file is left
-// as it was printed.
+// as it was printed; on no page of them do two words overlap or a word leave the sheet.
 TEST_F(WholeProjectPdfTest, the_index_routine_list_and_project_source_are_proposed_files_of_their_own_names)
 {
     QDir().mkpath(dir.filePath("earlier"));
@@ -58,8 +58,11 @@ TEST_F(WholeProjectPdfTest, the_index_routine_list_and_project_source_are_propos
     const std::vector<QString> files{dir.filePath("earlier/orders.pdf"), dir.filePath("listings/bookshop-index.pdf"),
                                      dir.filePath("listings/orders-routines.pdf"), dir.filePath("listings/bookshop.pdf")};
     EXPECT_EQ(proposals, files);
-    for (std::size_t file = 1; file < files.size(); ++file)
+    for (std::size_t file = 1; file < files.size(); ++file) {
         EXPECT_TRUE(QFileInfo::exists(files[file])) << files[file].toStdString();
+        EXPECT_EQ(PdfLayoutFaults(files[file]), std::vector<std::string>{}) << files[file].toStdString();
+    }
+    EXPECT_EQ(PdfLayoutFaults(dir.filePath("listings/orders.pdf")), std::vector<std::string>{});
     const auto unitPages = PdfPageLines(dir.filePath("listings/orders.pdf"));
     ASSERT_FALSE(unitPages.empty());
     EXPECT_NE(std::find(unitPages[0].begin(), unitPages[0].end(), "unit Orders;"), unitPages[0].end());
