@@ -9,10 +9,9 @@
 
 #include "platform/pascal_text.h"
 #include "platform/printer.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_text.h"
 
-#include <QPageSize>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -50,13 +49,7 @@ protected:
     // Prints every page of the listing into the PDF file, Letter at 300 dpi.
     void PrintToPdf(BeginRoutine begin, const ListingPageRoutine& routine)
     {
-        SetPrinterDevice(MakeQtPrintDevice());
-        QPrinter& qt = *Printer().QtPrinter();
-        qt.setOutputFormat(QPrinter::PdfFormat);
-        qt.setOutputFileName(pdf);
-        qt.setPageSize(QPageSize(QPageSize::Letter));
-        qt.setResolution(300);
-        Printer().DeviceChanged();
+        UsePdfPrinter(pdf);
         std::unique_ptr<TPageInfo> run;
         begin(listing, run);
         Printer().BeginDoc();

@@ -6,11 +6,10 @@
 #include "platform/pascal_text.h"
 #include "platform/printer.h"
 #include "platform/recording_device.h"
+#include "support/pdf_printer.h"
 #include "support/pdf_text.h"
 
-#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -127,13 +126,7 @@ class SurfaceCharactersPdf : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetPrinterDevice(MakeQtPrintDevice());
-        QPrinter& qt = *Printer().QtPrinter();
-        qt.setOutputFormat(QPrinter::PdfFormat);
-        qt.setOutputFileName(pdf);
-        qt.setPageSize(QPageSize(QPageSize::Letter));
-        qt.setResolution(300);
-        Printer().DeviceChanged();
+        UsePdfPrinter(pdf);
     }
 
     std::vector<PlacedWord> Print()
