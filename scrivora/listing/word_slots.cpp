@@ -1,7 +1,5 @@
 #include "word_slots.h"
 
-#include <string>
-
 void SplitIntoWordSlots(std::string_view text, TListingState& state)
 {
     std::size_t count = 0;
