@@ -387,28 +387,14 @@ int TCanvas::TextWidth(const std::string& text)
 double TCanvas::TextAdvance(const std::string& text)
 {
     if (text.empty()) return 0.0;
-    if (!IsAscii(text)) {
-        MeasureStarts(text, false, 0);
-        return positions_.back();
-    }
-    double advance = 0;
-    for (const char c : text) advance += CharAdvance(static_cast<unsigned char>(c));
-    return advance;
+    MeasureStarts(text, IsAscii(text), 0);
+    return positions_.back();
 }
 
 void TCanvas::CharacterOffsets(const std::string& text, std::vector<int>& offsets)
 {
+    MeasureStarts(text, IsAscii(text), 0);
     offsets.resize(text.size() + 1);
-    if (IsAscii(text)) {
-        double advance = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            offsets[i] = static_cast<int>(std::lround(advance));
-            advance += CharAdvance(static_cast<unsigned char>(text[i]));
-        }
-        offsets[text.size()] = static_cast<int>(std::lround(advance));
-        return;
-    }
-    MeasureStarts(text, false, 0);
     for (std::size_t i = 0; i <= text.size(); ++i) offsets[i] = static_cast<int>(std::lround(positions_[i]));
 }
 

@@ -84,7 +84,7 @@ public:
     {
         const TStringList& lines = listing_.Model.ListingLines;
         bodyTop_ = state_.CursorY;
-        rowHeight_ = BaseRowHeight();
+        rowHeight_ = BaseRowHeight(listing_, canvas_);
         bool first = true, done = true;
         if (carried && !carried->Words.empty() && state_.CurrentLine < lineCount) {
             done = ContinueLine(*carried);
@@ -140,17 +140,6 @@ private:
         form_.LineX = form_.NextLineX;
         ++state_.CurrentLine;
         return true;
-    }
-
-    // A letter of the base font, measured with the canvas font left as it was: the body test
-    // measures in the font of the last thing drawn.
-    std::int16_t BaseRowHeight()
-    {
-        const TFont current = canvas_.Font;
-        canvas_.Font.Assign(*listing_.Fonts.Base);
-        const std::int16_t height = canvas_.TextHeight("X");
-        canvas_.Font.Assign(current);
-        return height;
     }
 
     void DrawRowNumber()

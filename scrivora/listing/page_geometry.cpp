@@ -109,6 +109,15 @@ bool BodyRowFits(TListingContext& listing, TSpecialCanvas& SCanvas)
     return state.CursorY + SCanvas.TextHeight("X") < SCanvas.PageHeight - state.BottomMargin - 2 * state.LineHeight;
 }
 
+std::int16_t BaseRowHeight(const TListingContext& listing, TSpecialCanvas& SCanvas)
+{
+    const TFont current = SCanvas.Font;
+    SCanvas.Font.Assign(*listing.Fonts.Base);
+    const std::int16_t height = SCanvas.TextHeight("X");
+    SCanvas.Font.Assign(current);
+    return height;
+}
+
 bool NextRowFits(const TListingContext& listing, const TSpecialCanvas& SCanvas, std::int16_t rowHeight)
 {
     const TListingState& state = listing.State;

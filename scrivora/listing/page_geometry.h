@@ -20,6 +20,10 @@ void ReserveFooter(TListingContext& listing);
 // Whether a body row may begin at CursorY, measured in the font the canvas holds now.
 bool BodyRowFits(TListingContext& listing, TSpecialCanvas& SCanvas);
 
+// The height of a row of the body: a letter of the base font, measured with the canvas font
+// left as it was, since the body test measures in the font of the last thing drawn.
+std::int16_t BaseRowHeight(const TListingContext& listing, TSpecialCanvas& SCanvas);
+
 // Whether the row after the one at CursorY, rowHeight high, ends above the body limit (the
 // bottom margin, raised by the footer reserve): a row of a line that would not goes on the
 // next page.

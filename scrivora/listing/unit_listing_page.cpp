@@ -66,7 +66,6 @@ private:
     bool DrawWord(std::int16_t k, bool sectionLine);
     void CarryRest(std::int16_t k, std::string_view rest, bool sectionLine);
     bool NextRowFits() const { return ::NextRowFits(listing_, canvas_, rowHeight_); }
-    std::int16_t BaseRowHeight();
     void SeparatorRow();
     void NumberedRow();
     void NewRow();
@@ -96,7 +95,7 @@ void UnitPage::LayOut()
     StartState();
     ReserveFooter(listing_);
     bodyTop_ = state_.CursorY;
-    rowHeight_ = BaseRowHeight();
+    rowHeight_ = BaseRowHeight(listing_, canvas_);
     const TStringList& lines = model_.ListingLines;
     const auto lineCount = static_cast<std::int32_t>(lines.Count());
     const TUnitPageStart* start = page_ > 1 && model_.PageStateTable[StateSaved][static_cast<std::size_t>(page_)] == 1
@@ -282,17 +281,6 @@ void UnitPage::AnalyseWords(std::string_view words, std::string_view heading)
         AnalyseWord(listing_, k, std::string_view(work).substr(offset), rules_, onHeading);
         offset += length + 1;
     }
-}
-
-// A letter of the base font, measured with the canvas font left as it was: the body test
-// measures in the font of the last thing drawn.
-std::int16_t UnitPage::BaseRowHeight()
-{
-    const TFont current = canvas_.Font;
-    canvas_.Font.Assign(*listing_.Fonts.Base);
-    const std::int16_t height = canvas_.TextHeight("X");
-    canvas_.Font.Assign(current);
-    return height;
 }
 
 // The index collects each page's routines once per run, from the page drawn.
